@@ -3,7 +3,9 @@
 
 namespace zhombus {
 
-void Table::Reseed() { rng_.Randomize(clock_.SecondsSinceMidnight()); }
+void Table::Reseed() {
+    rng_.Randomize(clock_.SecondsSinceMidnight());
+}
 
 void Table::Pause(int seconds) {
     const std::int64_t start = clock_.ElapsedMs();

@@ -14,10 +14,18 @@ inline constexpr CardCode kFirstCard = 24;  // six of spades
 inline constexpr CardCode kLastCard = 59;   // ace of hearts
 inline constexpr int kDeckSize = 36;
 
-constexpr int Rank(CardCode c) { return c / 4; }
-constexpr int SuitOf(CardCode c) { return c % 4; }
-constexpr bool SameRank(CardCode a, CardCode b) { return Rank(a) == Rank(b); }
-constexpr bool IsTrump(CardCode c, int trump_suit) { return SuitOf(c) == trump_suit; }
+constexpr int Rank(CardCode c) {
+    return c / 4;
+}
+constexpr int SuitOf(CardCode c) {
+    return c % 4;
+}
+constexpr bool SameRank(CardCode a, CardCode b) {
+    return Rank(a) == Rank(b);
+}
+constexpr bool IsTrump(CardCode c, int trump_suit) {
+    return SuitOf(c) == trump_suit;
+}
 
 // A higher card of the attack card's suit, or any trump against a non-trump.
 constexpr bool CanBeat(CardCode defence, CardCode attack, int trump_suit) {

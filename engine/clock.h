@@ -5,7 +5,7 @@
 namespace zhombus {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds from an arbitrary start; never goes back, never restarts at midnight.
     virtual std::int64_t ElapsedMs() const = 0;
@@ -14,7 +14,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t ElapsedMs() const override;
     std::uint32_t SecondsSinceMidnight() const override;
 };

@@ -16,8 +16,8 @@ inline constexpr int kHuman = 1;
 
 struct SeatRec {
     std::array<CardCode, kHandSlots + 1> Cards{};  // hand slots 1..20, 0 = empty
-    bool Finished = false;                          // out of the game
-    std::uint8_t Skill = 0;                         // computer seats 2..4 only
+    bool Finished = false;                         // out of the game
+    std::uint8_t Skill = 0;                        // computer seats 2..4 only
 };
 
 struct GameState {
@@ -30,7 +30,7 @@ struct GameState {
     std::array<bool, kTableSlots + 1> AttackImageUsed{};
 
     std::array<CardCode, kDeckSize + 1> Deck{};  // positions 1..36, the trump at 36
-    int DeckPos = 0;    // cards taken; 37 once a refill found the deck empty
+    int DeckPos = 0;  // cards taken; 37 once a refill found the deck empty
     int TrumpSuit = 0;
     int GamePhase = 0;  // 0, 1, 2 by cards left; kept through a game's first bout
     int Attacker = 0;
@@ -56,6 +56,8 @@ struct Opponents {
     std::array<std::uint8_t, kSeats + 1> OppSkill{};
 };
 
-constexpr int NextSeat(int s) { return s == kSeats ? 1 : s + 1; }
+constexpr int NextSeat(int s) {
+    return s == kSeats ? 1 : s + 1;
+}
 
 }  // namespace zhombus

@@ -11,13 +11,17 @@ std::uint64_t Mix(std::uint64_t z) {
 }
 }  // namespace
 
-void Random::Randomize(std::uint32_t seed) { state_ = Mix(state_ ^ (0x9E3779B97F4A7C15ULL * (seed + 1ULL))); }
+void Random::Randomize(std::uint32_t seed) {
+    state_ = Mix(state_ ^ (0x9E3779B97F4A7C15ULL * (seed + 1ULL)));
+}
 
 std::uint64_t Random::Next() {
     state_ += 0x9E3779B97F4A7C15ULL;
     return Mix(state_);
 }
 
-double Random::Rnd() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+double Random::Rnd() {
+    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
 
 }  // namespace zhombus

@@ -5,7 +5,7 @@
 namespace zhombus {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t state = 0x2545F4914F6CDD1DULL) : state_(state) {}
 
     // Folds a clock reading into the state. The old state takes part, so reseeding twice
@@ -20,7 +20,7 @@ public:
 
     std::uint64_t State() const { return state_; }
 
-private:
+  private:
     std::uint64_t Next();
     std::uint64_t state_;
 };

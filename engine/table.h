@@ -17,7 +17,7 @@ class Table;
 
 // The choices of the computer seats. The computer players fill it; tests may script it.
 class SeatMoves {
-public:
+  public:
     virtual ~SeatMoves() = default;
     virtual void CompMove(Table& table, int seat) = 0;
     virtual void CompThrowIn(Table& table, int seat) = 0;
@@ -33,7 +33,7 @@ inline constexpr const char* kLoserSuffix = " ВЕМЛИК";
 inline constexpr const char* kDrawText = "Draw";
 
 class Table {
-public:
+  public:
     Table(TableView& view, const Clock& clock, Random& rng, const Opponents& opponents,
           SeatMoves& moves)
         : view_(view), clock_(clock), rng_(rng), opp_(opponents), moves_(&moves) {}
@@ -87,7 +87,7 @@ public:
     // Bouts started in the current game.
     int Bouts() const { return bouts_; }
 
-private:
+  private:
     bool EndTest();
     void WaitForDone(const bool& done);
     void LeadWait();

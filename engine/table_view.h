@@ -17,7 +17,7 @@ inline constexpr int kRowLine = 7080;   // Top of the template PlCard(0)
 inline constexpr int kHoverLift = 400;  // how far a playable card rises
 
 class TableView {
-public:
+  public:
     virtual ~TableView() = default;
 
     // The hand row: PlCard(k), k = 1..20 shows hand slot k; 0 = no picture.
@@ -33,10 +33,10 @@ public:
     virtual void SetDefencePicture(int slot, CardCode card) = 0;
     virtual void BringDefenceToFront(int slot) = 0;
 
-    virtual void SetTrumpPicture(CardCode card) = 0;  // KOZ
-    virtual void SetDeckVisible(bool visible) = 0;    // Image1
-    virtual void SetTakeButtonVisible(bool visible) = 0;  // Bring
-    virtual void SetOkButtonVisible(bool visible) = 0;    // OKButton
+    virtual void SetTrumpPicture(CardCode card) = 0;                             // KOZ
+    virtual void SetDeckVisible(bool visible) = 0;                               // Image1
+    virtual void SetTakeButtonVisible(bool visible) = 0;                         // Bring
+    virtual void SetOkButtonVisible(bool visible) = 0;                           // OKButton
     virtual void SetTurnLabels(std::string_view mov, std::string_view hit) = 0;  // Mov, Hit
 
     // Vemlik, the result label.

@@ -10,7 +10,8 @@ void Table::SortHumanHand() {
         for (int j = i; j >= 1; --j) {
             const CardCode a = cards[j];
             const CardCode b = cards[j + 1];
-            if (a != kNoCard && b != kNoCard && HandOrderBefore(b, a)) std::swap(cards[j], cards[j + 1]);
+            if (a != kNoCard && b != kNoCard && HandOrderBefore(b, a))
+                std::swap(cards[j], cards[j + 1]);
         }
     }
 }

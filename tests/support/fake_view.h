@@ -13,7 +13,7 @@
 namespace zhombus::testing {
 
 class FakeClock final : public Clock {
-public:
+  public:
     std::int64_t ElapsedMs() const override { return ms; }
     std::uint32_t SecondsSinceMidnight() const override { return seconds; }
     std::int64_t ms = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class FakeView : public TableView {
-public:
+  public:
     explicit FakeView(FakeClock& clock) : clock_(clock) { hand_top.fill(kRowLine); }
 
     void SetHandPicture(int k, CardCode card) override { hand_picture[k] = card; }
@@ -99,7 +99,7 @@ public:
     std::function<void()> on_wait;
     std::function<void()> on_pause;
 
-private:
+  private:
     FakeClock& clock_;
     int idle_waits = 0;
 };

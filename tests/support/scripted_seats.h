@@ -9,7 +9,7 @@ namespace zhombus::testing {
 // Computer seats that play plainly and legally: lead the lowest card, beat each open card
 // with the lowest card that beats it or take, throw in nothing unless asked to.
 class ScriptedSeats : public SeatMoves {
-public:
+  public:
     void CompMove(Table& t, int seat) override;
     void CompThrowIn(Table& t, int seat) override;
     void CompDefend(Table& t, int seat) override;
