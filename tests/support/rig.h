@@ -9,6 +9,8 @@
 namespace zhombus::testing {
 
 struct Rig {
+    Rig(const Rig&) = delete;  // the table holds references into the rig
+    Rig& operator=(const Rig&) = delete;
     FakeClock clock;
     FakeView view{clock};
     Random rng{1};
