@@ -77,7 +77,6 @@ class Checker {
         if ((move == Move::Take || move == Move::Defence) && st.DefenderTook && attack != 0) {
             Fail("a take left cards on the table");
         }
-        if (h_.table().Bouts() > kBoutLimit) Fail("the game does not end");
     }
 
   private:
@@ -116,6 +115,7 @@ GameSetup SetupOf(int game) {
 Tally PlayShare(int first, int step) {
     Tally tally;
     Headless h;
+    h.max_bouts = kBoutLimit;  // past it Play throws: the game does not end
     Checker check(h);
     h.after_move = [&](Move move, int) { check.AfterMove(move); };
     for (int game = first; game < kGames; game += step) {
