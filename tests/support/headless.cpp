@@ -1,0 +1,179 @@
+#include "support/headless.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zhombus::testing {
+
+void Headless::View::SetDefencePicture(int slot, CardCode card) {
+    // Only ClearTable empties a defence picture, and it starts with slot 1.
+    if (slot == 1 && card == kNoCard) owner_.OnClearTable();
+    FakeView::SetDefencePicture(slot, card);
+}
+
+void Headless::Seats::CompMove(Table& t, int seat) {
+    owner_.in_move_ = true;
+    players_.CompMove(t, seat);
+    owner_.Moved(Move::Lead, seat);
+}
+
+void Headless::Seats::CompThrowIn(Table& t, int seat) {
+    owner_.in_move_ = true;
+    players_.CompThrowIn(t, seat);
+    owner_.Moved(Move::ThrowIn, seat);
+}
+
+void Headless::Seats::CompDefend(Table& t, int seat) {
+    owner_.in_move_ = true;
+    players_.CompDefend(t, seat);
+    owner_.Moved(Move::Defence, seat);
+}
+
+Headless::Headless() : table_(view_, clock_, rng_, opp_, seats_) {
+    view_.keep_log = false;
+    view_.on_wait = [this] {
+        PlayHuman();
+        view_.Progress();
+    };
+    opp_.OppName = {"", "", "Лиса", "Волк", "Медведь"};
+}
+
+int Headless::Play(const GameSetup& setup) {
+    rng_ = Random(setup.seed);
+    human_rng_ = Random(setup.human_seed);
+    clock_.seconds = setup.clock_seconds;
+    for (int s = 2; s <= kSeats; ++s) opp_.OppSkill[s] = setup.skill[s];
+    table_.st.GamePhase = setup.phase_before;
+    cleared_ = 0;
+    out_of_play_ = 0;
+    dealing_ = true;
+    return table_.Game();
+}
+
+void Headless::Moved(Move move, int seat) {
+    in_move_ = false;
+    dealing_ = false;
+    if (table_.Bouts() > max_bouts) {
+        throw std::runtime_error("the game runs past " + std::to_string(max_bouts) + " bouts");
+    }
+    if (after_move) after_move(move, seat);
+}
+
+void Headless::OnClearTable() {
+    if (dealing_) return;  // the deal clears what the last game left
+    const GameState& st = table_.st;
+    std::uint64_t on_table = 0;
+    for (int i = 1; i <= kTableSlots; ++i) {
+        if (st.TableAttack[i] != kNoCard) on_table |= CardBit(st.TableAttack[i]);
+        if (st.TableDefence[i] != kNoCard) on_table |= CardBit(st.TableDefence[i]);
+    }
+    if (!in_move_) {
+        cleared_ |= on_table;  // the loop clears only after a held bout
+        return;
+    }
+    // Inside a move only a take clears: its cards are in a hand now, or out of play.
+    for (int s = 1; s <= kSeats; ++s) {
+        for (int j = 1; j <= kHandSlots; ++j) {
+            if (st.Seats[s].Cards[j] != kNoCard) on_table &= ~CardBit(st.Seats[s].Cards[j]);
+        }
+    }
+    out_of_play_ |= on_table;
+}
+
+void Headless::Click(int index) {
+    in_move_ = true;
+    table_.OnHandCardClick(index);
+    Moved(Move::Click, kHuman);
+}
+
+void Headless::PlayHuman() {
+    const GameState& st = table_.st;
+    if (st.WaitLead) {
+        Lead();
+    } else if (st.WaitThrowIn) {
+        ThrowIn();
+    } else if (st.WaitDefence) {
+        Defend();
+    }
+}
+
+namespace {
+std::vector<int> SlotsWhere(const GameState& st, bool (*test)(const GameState&, CardCode)) {
+    std::vector<int> slots;
+    for (int j = 1; j <= kHandSlots; ++j) {
+        const CardCode c = st.Seats[kHuman].Cards[j];
+        if (c != kNoCard && test(st, c)) slots.push_back(j);
+    }
+    return slots;
+}
+
+bool Any(const GameState&, CardCode) {
+    return true;
+}
+
+bool RankOnTable(const GameState& st, CardCode c) {
+    for (int i = 1; i <= kTableSlots; ++i) {
+        if ((st.TableAttack[i] != kNoCard && SameRank(c, st.TableAttack[i])) ||
+            (st.TableDefence[i] != kNoCard && SameRank(c, st.TableDefence[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BeatsAnOpenCard(const GameState& st, CardCode c) {
+    for (int i = 1; i <= kTableSlots; ++i) {
+        if (!st.TableBeaten[i] && CanBeat(c, st.TableAttack[i], st.TrumpSuit)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Now and then a click lands anywhere on the row, as a real one may: on the template,
+// on a gap, on a card that cannot be played.
+void Headless::Lead() {
+    const GameState& st = table_.st;
+    if (Chance(4)) Click(Pick(kHandSlots + 1));
+    if (!st.WaitLead) return;
+    const std::vector<int> slots = SlotsWhere(st, Any);
+    Click(slots[Pick(static_cast<int>(slots.size()))]);
+}
+
+void Headless::ThrowIn() {
+    const GameState& st = table_.st;
+    while (st.WaitThrowIn) {
+        if (Chance(8)) {
+            Click(Pick(kHandSlots + 1));
+            continue;
+        }
+        const std::vector<int> slots = SlotsWhere(st, RankOnTable);
+        if (slots.empty() || Chance(3)) {
+            in_move_ = true;
+            table_.OnThrowInOk();
+            Moved(Move::ThrowInOk, kHuman);
+            return;
+        }
+        Click(slots[Pick(static_cast<int>(slots.size()))]);
+    }
+}
+
+void Headless::Defend() {
+    const GameState& st = table_.st;
+    while (st.WaitDefence) {
+        const std::vector<int> slots = SlotsWhere(st, BeatsAnOpenCard);
+        if (slots.empty() || Chance(12)) {
+            in_move_ = true;
+            table_.OnTakeClick();
+            Moved(Move::Take, kHuman);
+            return;
+        }
+        if (Chance(8)) {
+            Click(Pick(kHandSlots + 1));
+            continue;
+        }
+        Click(slots[Pick(static_cast<int>(slots.size()))]);
+    }
+}
+
+}  // namespace zhombus::testing
