@@ -82,16 +82,16 @@ void Table::ThrowInWait() {
 // game, a position standing at the top of a bout for the third time ends it as a draw.
 bool Table::RepetitionDraw() {
     if (!st.Seats[kHuman].Finished) return false;
-    std::vector<std::uint8_t> key;
+    std::string key;
     key.reserve(kSeats * (kHandSlots + 2) + 8);
     for (int i = 1; i <= kSeats; ++i) {
-        key.insert(key.end(), st.Seats[i].Cards.begin() + 1, st.Seats[i].Cards.end());
-        key.push_back(st.Seats[i].Finished ? 1 : 0);
-        key.push_back(static_cast<std::uint8_t>(st.TakenSuit[i] + 1));
+        key.append(st.Seats[i].Cards.begin() + 1, st.Seats[i].Cards.end());
+        key.push_back(st.Seats[i].Finished ? '1' : '0');
+        key.push_back(static_cast<char>(st.TakenSuit[i] + 1));
     }
-    key.push_back(static_cast<std::uint8_t>(st.Attacker));
-    key.push_back(static_cast<std::uint8_t>(st.Defender));
-    key.push_back(static_cast<std::uint8_t>(st.DeckPos));
+    key.push_back(static_cast<char>(st.Attacker));
+    key.push_back(static_cast<char>(st.Defender));
+    key.push_back(static_cast<char>(st.DeckPos));
     if (++positions_seen_[key] < 3) return false;
     repetition_draw_ = true;
     return true;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/clock.h"
 #include "engine/game_state.h"
@@ -105,7 +104,7 @@ class Table {
     int cards_out_of_play_ = 0;
     int bouts_ = 0;
     bool repetition_draw_ = false;
-    std::map<std::vector<std::uint8_t>, int> positions_seen_;
+    std::map<std::string, int> positions_seen_;
 };
 
 }  // namespace zhombus
