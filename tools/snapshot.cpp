@@ -1,5 +1,7 @@
 // Saves pictures of the table window and the cards, so they can be looked at without a display:
-//   zhombus_snapshot table FILE.png [--seed N]   a dealt game in the table window
+//   zhombus_snapshot table FILE.png [--seed N] [--busy]
+//                                                a dealt game in the table window; --busy
+//                                                also fills the table slots and lifts a card
 //   zhombus_snapshot sheet FILE.png [--scale S]  all 36 faces, the back and the deck pile
 #include <QApplication>
 #include <QPainter>
@@ -9,6 +11,9 @@
 #include "assets/base.h"
 #include "assets/card_painter.h"
 #include "assets/textures.h"
+#include "engine/table.h"
+#include "table/gui/form1.h"
+#include "table/gui/table_surface.h"
 
 namespace {
 
@@ -46,6 +51,67 @@ QImage Sheet(qreal scale) {
     return img;
 }
 
+// The deal seeds from the clock; a clock that stands still makes the deal repeatable.
+class StillClock final : public zhombus::Clock {
+  public:
+    explicit StillClock(std::uint32_t seconds) : seconds_(seconds) {}
+    std::int64_t ElapsedMs() const override { return 0; }
+    std::uint32_t SecondsSinceMidnight() const override { return seconds_; }
+
+  private:
+    std::uint32_t seconds_;
+};
+
+class NoMoves final : public zhombus::SeatMoves {
+  public:
+    void CompMove(zhombus::Table&, int) override {}
+    void CompThrowIn(zhombus::Table&, int) override {}
+    void CompDefend(zhombus::Table&, int) override {}
+};
+
+QImage TableShot(std::uint32_t seed, bool busy) {
+    using namespace zhombus;
+    StillClock clock(seed);
+    Form1 form(clock);
+    Random rng(seed);
+    Opponents opp;
+    opp.OppName = {"", "", "Лиса", "Волк", "Медведь"};
+    NoMoves moves;
+    Table table(form, clock, rng, opp, moves);
+
+    // Big enough for the whole layout, which reaches past the design size to the right.
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(TwipsToPx(11600), TwipsToPx(9800) + 30);
+    form.show();
+    QCoreApplication::processEvents();
+
+    // What the window's activation does first: the built-in tile over the whole surface.
+    {
+        QPainter p(&form.Surface()->Surface());
+        p.fillRect(QRect(QPoint(0, 0), form.Surface()->Surface().deviceIndependentSize().toSize()),
+                   QBrush(QPixmap::fromImage(WoodTile())));
+    }
+    table.NewGame();
+    table.SortHumanHand();
+    table.ShowHumanHand();
+    if (busy) {
+        // Cards from the undealt deck on all six slots, five of them beaten, and the
+        // hand's third card lifted as the hover does.
+        for (int i = 1; i <= kTableSlots; ++i) {
+            form.SetAttackPicture(i, table.st.Deck[25 + i]);
+            if (i < kTableSlots) {
+                form.SetDefencePicture(i, table.st.Deck[31 + i % 5]);
+                form.BringDefenceToFront(i);
+            }
+        }
+        form.SetHandTop(3, kRowLine - kHoverLift);
+        form.SetTakeButtonVisible(true);
+    }
+    form.Surface()->update();
+    QCoreApplication::processEvents();
+    return form.grab().toImage();
+}
+
 int Usage() {
     std::fputs(
         "usage: zhombus_snapshot table FILE.png [--seed N]\n"
@@ -63,12 +129,19 @@ int main(int argc, char** argv) {
     const QString mode = args[1];
     const QString file = args[2];
     qreal scale = 1;
-    for (int i = 3; i + 1 < args.size(); i += 2) {
+    std::uint32_t seed = 1;
+    bool busy = false;
+    for (int i = 3; i < args.size(); ++i) {
+        if (args[i] == "--busy") busy = true;
+        if (i + 1 >= args.size()) continue;
         if (args[i] == "--scale") scale = args[i + 1].toDouble();
+        if (args[i] == "--seed") seed = args[i + 1].toUInt();
     }
     QImage img;
     if (mode == "sheet") {
         img = Sheet(scale > 0 ? scale : 1);
+    } else if (mode == "table") {
+        img = TableShot(seed, busy);
     } else {
         return Usage();
     }
