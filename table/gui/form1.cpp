@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "assets/base.h"
 #include "assets/textures.h"
@@ -86,36 +87,40 @@ QFont Form1::TurnLabelFont() {
     return font;
 }
 
-ImageElement* Form1::AddImage(Sizing sizing, const TwipRect& box, int index) {
-    return new ImageElement(surface_->Layer(), sizing, box, index);
+ImageElement* Form1::AddImage(const char* name, Sizing sizing, const TwipRect& box, int index) {
+    auto* e = new ImageElement(surface_->Layer(), sizing, box, std::max(index, 0));
+    QString id = QString::fromLatin1(name);
+    if (index >= 0) id += QStringLiteral("(%1)").arg(index);
+    e->setObjectName(id);
+    return e;
 }
 
 void Form1::CreateDesignTimeElements() {
     const QPixmap& back = Base::Get().Back();
 
     // Created back to front: a later sibling lies in front of an earlier one.
-    bg_ = AddImage(Sizing::Natural, {600, 4320, 1440, 1440});
+    bg_ = AddImage("BG", Sizing::Natural, {600, 4320, 1440, 1440});
     bg_->SetPicture(QPixmap::fromImage(WoodTile()));
     bg_->hide();
 
-    image2_ = AddImage(Sizing::Stretched, {3840, 3480, 2895, 975});
+    image2_ = AddImage("Image2", Sizing::Stretched, {3840, 3480, 2895, 975});
     image2_->SetPicture(QPixmap::fromImage(FrostedPlate()));
 
-    pl_card_[0] = AddImage(Sizing::Natural, {3240, kRowLine, 855, 1095}, 0);
-    backs_[2][1] = AddImage(Sizing::Natural, {840, 2520, kCardW, kCardH}, 1);
-    backs_[3][1] = AddImage(Sizing::Natural, {3480, 1320, kCardW, kCardH}, 1);
-    backs_[4][1] = AddImage(Sizing::Natural, {9720, 2400, kCardW, kCardH}, 1);
+    pl_card_[0] = AddImage("PlCard", Sizing::Natural, {3240, kRowLine, 855, 1095}, 0);
+    backs_[2][1] = AddImage("C2Card", Sizing::Natural, {840, 2520, kCardW, kCardH}, 1);
+    backs_[3][1] = AddImage("C3Card", Sizing::Natural, {3480, 1320, kCardW, kCardH}, 1);
+    backs_[4][1] = AddImage("C4Card", Sizing::Natural, {9720, 2400, kCardW, kCardH}, 1);
     for (int seat = 2; seat <= kSeats; ++seat) backs_[seat][1]->SetPicture(back);
-    to_bit_[1] = AddImage(Sizing::Natural, {2520, 4920, kCardW, kCardH}, 1);
-    bit_[1] = AddImage(Sizing::Natural, {2520, 4560, kCardW, kCardH}, 1);
+    to_bit_[1] = AddImage("ToBitCardImage", Sizing::Natural, {2520, 4920, kCardW, kCardH}, 1);
+    bit_[1] = AddImage("BitCardImage", Sizing::Natural, {2520, 4560, kCardW, kCardH}, 1);
 
-    koz_ = AddImage(Sizing::Stretched, {7920, 3120, 855, 1215});
-    image1_ = AddImage(Sizing::Stretched, {7680, 3120, 1320, 825});
+    koz_ = AddImage("KOZ", Sizing::Stretched, {7920, 3120, 855, 1215});
+    image1_ = AddImage("Image1", Sizing::Stretched, {7680, 3120, 1320, 825});
     image1_->SetPicture(Base::Get().DeckPile());
 
-    face_[2] = AddImage(Sizing::Stretched, {720, 960, 1335, 1095});
-    face_[3] = AddImage(Sizing::Stretched, {5280, 120, 1245, 1065});
-    face_[4] = AddImage(Sizing::Stretched, {10000, 960, 1365, 1185});
+    face_[2] = AddImage("Face", Sizing::Stretched, {720, 960, 1335, 1095}, 2);
+    face_[3] = AddImage("Face", Sizing::Stretched, {5280, 120, 1245, 1065}, 3);
+    face_[4] = AddImage("Face", Sizing::Stretched, {10000, 960, 1365, 1185}, 4);
 
     vemlik_ = AddLabel(surface_->Layer(), "Vemlik", {3240, 480, 3135, 375});
     vemlik_->setAutoFillBackground(true);
@@ -131,8 +136,8 @@ void Form1::CreateDesignTimeElements() {
     connect(ok_button_, &QPushButton::clicked, this, &Form1::OkClicked);
 }
 
-ImageElement* Form1::NewMember(const ImageElement* first, int index) {
-    auto* e = AddImage(first->sizing(), first->Box(), index);
+ImageElement* Form1::NewMember(const char* name, const ImageElement* first, int index) {
+    auto* e = AddImage(name, first->sizing(), first->Box(), index);
     e->SetPicture(first->Picture());
     e->hide();
     return e;
@@ -142,22 +147,23 @@ void Form1::OnTableLoad() {
     for (int i = 2; i <= kTableSlots; ++i) {
         // Attack cards stay behind every defence card, each slot in front of the one
         // before; the defence cards stay under the trump card and the deck pile.
-        to_bit_[i] = NewMember(to_bit_[1], i);
+        to_bit_[i] = NewMember("ToBitCardImage", to_bit_[1], i);
         to_bit_[i]->SetTop(to_bit_[i - 1]->Top());
         to_bit_[i]->SetLeft(to_bit_[i - 1]->Left() + 1000);
         to_bit_[i]->stackUnder(bit_[1]);
         to_bit_[i]->show();
-        bit_[i] = NewMember(bit_[1], i);
+        bit_[i] = NewMember("BitCardImage", bit_[1], i);
         bit_[i]->SetTop(bit_[i - 1]->Top());
         bit_[i]->SetLeft(bit_[i - 1]->Left() + 1000);
         bit_[i]->stackUnder(koz_);
         bit_[i]->show();
     }
-    for (int k = 1; k <= kHandSlots; ++k) pl_card_[k] = NewMember(pl_card_[0], k);
+    for (int k = 1; k <= kHandSlots; ++k) pl_card_[k] = NewMember("PlCard", pl_card_[0], k);
+    static const char* const kBackNames[] = {"", "", "C2Card", "C3Card", "C4Card"};
     for (int i = 2; i <= kHandSlots; ++i) {
         for (int seat = 2; seat <= kSeats; ++seat) {
             Elements& b = backs_[seat];
-            b[i] = NewMember(b[1], i);
+            b[i] = NewMember(kBackNames[seat], b[1], i);
             // Seat 3's row runs to the right, seats 2 and 4 stack downwards.
             if (seat == 3) {
                 b[i]->SetTop(b[i - 1]->Top());

@@ -95,8 +95,10 @@ class Form1 : public QMainWindow, public TableView {
     void CreateActions();
     void OnTableLoad();
     static void PlaceNextCard(Elements& elements, int k, int step);
-    ImageElement* AddImage(ImageElement::Sizing sizing, const TwipRect& box, int index = 0);
-    ImageElement* NewMember(const ImageElement* first, int index);
+    // Element names are the layout's, "PlCard(3)" for a member of an array.
+    ImageElement* AddImage(const char* name, ImageElement::Sizing sizing, const TwipRect& box,
+                           int index = -1);
+    ImageElement* NewMember(const char* name, const ImageElement* first, int index);
 
     const Clock& clock_;
     TableSurface* surface_ = nullptr;
