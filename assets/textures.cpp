@@ -101,13 +101,13 @@ QImage WoodTile() {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             // Grain lines run along x; whole numbers of them fit the tile, so it repeats.
-            const double bent = y + 7.0 * warp.At(x, y) + 1.5 * wobble.At(x, y);
+            const double bent = y + 4.0 * warp.At(x, y) + 1.2 * wobble.At(x, y);
             const double ring = std::pow(0.5 + 0.5 * std::sin(bent * 2 * kPi * 5 / kSize), 10.0);
             const double ring2 = std::pow(0.5 + 0.5 * std::sin(bent * 2 * kPi * 11 / kSize), 6.0);
             const double tone = 0.5 + 0.5 * streak.At(x, y);
             const double hair = 0.5 + 0.5 * fibre.At(x, y);
             const QColor base = QColor::fromRgb(Mix(mid, light, tone * 0.9));
-            img.setPixel(x, y, Mix(base, dark, ring * 0.7 + ring2 * 0.3 + (1 - hair) * 0.25));
+            img.setPixel(x, y, Mix(base, dark, ring * 0.55 + ring2 * 0.25 + (1 - hair) * 0.3));
         }
     }
     return img;

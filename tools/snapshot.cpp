@@ -3,9 +3,10 @@
 //                                                a dealt game in the table window; --busy
 //                                                also fills the table slots and lifts a card
 //   zhombus_snapshot sheet FILE.png [--scale S]  all 36 faces, the back and the deck pile
+//   zhombus_snapshot show [--seed N] [--busy]    the same deal in a real, maximized window
+#include <QAction>
 #include <QApplication>
 #include <QPainter>
-#include <QTextStream>
 #include <cstdio>
 
 #include "assets/base.h"
@@ -69,7 +70,11 @@ class NoMoves final : public zhombus::SeatMoves {
     void CompDefend(zhombus::Table&, int) override {}
 };
 
-QImage TableShot(std::uint32_t seed, bool busy) {
+int Save(const QImage& img, const QString& file);
+
+// Deals into the window and draws what the bout loop draws first. With `save`, renders the
+// whole layout into a picture; without, shows the window maximized until it is closed.
+int DealtTable(std::uint32_t seed, bool busy, const QString& save) {
     using namespace zhombus;
     StillClock clock(seed);
     Form1 form(clock);
@@ -79,9 +84,11 @@ QImage TableShot(std::uint32_t seed, bool busy) {
     NoMoves moves;
     Table table(form, clock, rng, opp, moves);
 
-    // Big enough for the whole layout, which reaches past the design size to the right.
-    form.setWindowState(Qt::WindowNoState);
-    form.resize(TwipsToPx(11600), TwipsToPx(9800) + 30);
+    if (!save.isEmpty()) {
+        // Big enough for the whole layout, which reaches past the design size to the right.
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(TwipsToPx(11600), TwipsToPx(9800) + 30);
+    }
     form.show();
     QCoreApplication::processEvents();
 
@@ -108,14 +115,25 @@ QImage TableShot(std::uint32_t seed, bool busy) {
         form.SetTakeButtonVisible(true);
     }
     form.Surface()->update();
+    if (save.isEmpty()) {
+        QObject::connect(form.mExit(), &QAction::triggered, &form, &QWidget::close);
+        return QApplication::exec();
+    }
     QCoreApplication::processEvents();
-    return form.grab().toImage();
+    return Save(form.grab().toImage(), save);
+}
+
+int Save(const QImage& img, const QString& file) {
+    if (img.save(file)) return 0;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return 1;
 }
 
 int Usage() {
     std::fputs(
-        "usage: zhombus_snapshot table FILE.png [--seed N]\n"
-        "       zhombus_snapshot sheet FILE.png [--scale S]\n",
+        "usage: zhombus_snapshot table FILE.png [--seed N] [--busy]\n"
+        "       zhombus_snapshot sheet FILE.png [--scale S]\n"
+        "       zhombus_snapshot show [--seed N] [--busy]\n",
         stderr);
     return 2;
 }
@@ -125,29 +143,21 @@ int Usage() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 3) return Usage();
+    if (args.size() < 2) return Usage();
     const QString mode = args[1];
-    const QString file = args[2];
+    const bool show = mode == "show";
+    if (!show && args.size() < 3) return Usage();
+    const QString file = show ? QString() : args[2];
     qreal scale = 1;
     std::uint32_t seed = 1;
     bool busy = false;
-    for (int i = 3; i < args.size(); ++i) {
+    for (int i = show ? 2 : 3; i < args.size(); ++i) {
         if (args[i] == "--busy") busy = true;
         if (i + 1 >= args.size()) continue;
         if (args[i] == "--scale") scale = args[i + 1].toDouble();
         if (args[i] == "--seed") seed = args[i + 1].toUInt();
     }
-    QImage img;
-    if (mode == "sheet") {
-        img = Sheet(scale > 0 ? scale : 1);
-    } else if (mode == "table") {
-        img = TableShot(seed, busy);
-    } else {
-        return Usage();
-    }
-    if (!img.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return 1;
-    }
-    return 0;
+    if (mode == "sheet") return Save(Sheet(scale > 0 ? scale : 1), file);
+    if (mode == "table" || show) return DealtTable(seed, busy, file);
+    return Usage();
 }

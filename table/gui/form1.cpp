@@ -39,7 +39,6 @@ QPushButton* AddButton(QWidget* surface, const char* name, const QString& captio
     auto* button = new QPushButton(caption, surface);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(ToPx(box));
-    button->setFocusPolicy(Qt::NoFocus);
     button->hide();
     return button;
 }
@@ -199,8 +198,6 @@ void Form1::CreateActions() {
         QAction* action = mumu_->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(QKeySequence(Qt::CTRL | key));
-        // Shortcuts work even while the menu bar is not focused.
-        action->setShortcutContext(Qt::ApplicationShortcut);
         return action;
     };
     mnu_fon_ = add("mnuFon", QStringLiteral("Настроить Фон..."), Qt::Key_F);
