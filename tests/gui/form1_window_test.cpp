@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -34,6 +35,8 @@ class Form1WindowTest : public QObject {
     void mouseMovesReportTheHandElement();
     void buttonsLieAboveTheLayer();
     void windowAndMenu();
+    void restoredClientAreaHasTheDesignSize();
+    void surfaceKeepsWhatIsPaintedOnIt();
     void turnLabelsFitTheirBox_data();
     void turnLabelsFitTheirBox();
     void waitThrowsOnceExitIsRequested();
@@ -255,6 +258,44 @@ void Form1WindowTest::windowAndMenu() {
         QCOMPARE(items[i]->text(), expected[i].text);
         QCOMPARE(items[i]->shortcut(), expected[i].keys);
     }
+}
+
+void Form1WindowTest::restoredClientAreaHasTheDesignSize() {
+    form_->setWindowState(Qt::WindowNoState);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->Surface()->size(), QSize(TwipsToPx(8880), TwipsToPx(8310)));
+    // Growing the window moves nothing.
+    const QRect before = form_->C4Card(20)->geometry();
+    form_->resize(form_->size() + QSize(200, 150));
+    QTRY_COMPARE(form_->Surface()->width(), TwipsToPx(8880) + 200);
+    QCOMPARE(form_->C4Card(20)->geometry(), before);
+}
+
+void Form1WindowTest::surfaceKeepsWhatIsPaintedOnIt() {
+    ShowWholeLayout();
+    TableSurface* surface = form_->Surface();
+    {
+        QPainter p(&surface->Surface());
+        p.fillRect(QRect(0, 0, 20, 20), Qt::magenta);
+    }
+    surface->update();
+    // Under the empty table slots and hand elements the surface shows through.
+    const QPoint free_slot(TwipsToPx(5000), TwipsToPx(5200));
+    {
+        QPainter p(&surface->Surface());
+        p.fillRect(QRect(free_slot, QSize(4, 4)), Qt::cyan);
+    }
+    surface->update();
+    QImage shot = surface->grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::magenta));
+    QCOMPARE(shot.pixelColor(free_slot + QPoint(1, 1)), QColor(Qt::cyan));
+    // A larger window widens the surface and keeps what was painted.
+    form_->resize(form_->size() + QSize(120, 80));
+    QTRY_VERIFY(surface->Surface().deviceIndependentSize().width() >= surface->width());
+    QVERIFY(surface->Surface().deviceIndependentSize().height() >= surface->height());
+    shot = surface->grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::magenta));
 }
 
 void Form1WindowTest::turnLabelsFitTheirBox_data() {
