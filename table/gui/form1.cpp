@@ -136,7 +136,7 @@ void Form1::CreateDesignTimeElements() {
 }
 
 ImageElement* Form1::NewMember(const char* name, const ImageElement* first, int index) {
-    auto* e = AddImage(name, first->sizing(), first->Box(), index);
+    auto* e = AddImage(name, first->SizingMode(), first->Box(), index);
     e->SetPicture(first->Picture());
     e->hide();
     return e;

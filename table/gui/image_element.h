@@ -30,7 +30,7 @@ class ImageElement : public QWidget {
     void SetSize(int width, int height);
 
     int Index() const { return index_; }
-    Sizing sizing() const { return sizing_; }
+    Sizing SizingMode() const { return sizing_; }
 
   signals:
     void Clicked(int index);
