@@ -1,12 +1,163 @@
-// Placeholder textures until the artwork lands.
+// Wood, frosted glass and the heart icon, generated from a fixed seed so they never change.
 #include "assets/textures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "assets/suit_shapes.h"
 
 namespace zhombus {
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A small fixed generator: the textures must come out the same on every run.
+class Lcg {
+  public:
+    explicit Lcg(std::uint32_t seed) : s_(seed) {}
+    double Next() {
+        s_ = s_ * 1664525u + 1013904223u;
+        return (s_ >> 8) / double(1u << 24);
+    }
+
+  private:
+    std::uint32_t s_;
+};
+
+// Smooth noise on a lattice that wraps round, so a tile of `period` pixels repeats seamlessly.
+class WrappingNoise {
+  public:
+    WrappingNoise(int cells_x, int cells_y, double period_x, double period_y, std::uint32_t seed)
+        : cx_(cells_x), cy_(cells_y), px_(period_x), py_(period_y), v_(cells_x * cells_y) {
+        Lcg rng(seed);
+        for (double& v : v_) v = rng.Next() * 2 - 1;
+    }
+    double At(double x, double y) const {
+        const double gx = x / px_ * cx_;
+        const double gy = y / py_ * cy_;
+        const int x0 = static_cast<int>(std::floor(gx));
+        const int y0 = static_cast<int>(std::floor(gy));
+        const double fx = Smooth(gx - x0);
+        const double fy = Smooth(gy - y0);
+        const double a = V(x0, y0) + (V(x0 + 1, y0) - V(x0, y0)) * fx;
+        const double b = V(x0, y0 + 1) + (V(x0 + 1, y0 + 1) - V(x0, y0 + 1)) * fx;
+        return a + (b - a) * fy;
+    }
+
+  private:
+    static double Smooth(double t) { return t * t * (3 - 2 * t); }
+    double V(int x, int y) const { return v_[Wrap(y, cy_) * cx_ + Wrap(x, cx_)]; }
+    static int Wrap(int i, int n) { return ((i % n) + n) % n; }
+    int cx_, cy_;
+    double px_, py_;
+    std::vector<double> v_;
+};
+
+QRgb Mix(const QColor& a, const QColor& b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return qRgb(static_cast<int>(a.red() + (b.red() - a.red()) * t),
+                static_cast<int>(a.green() + (b.green() - a.green()) * t),
+                static_cast<int>(a.blue() + (b.blue() - a.blue()) * t));
+}
+
+QPixmap Heart(int size) {
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal shadow = size >= 32 ? 2.0 : 1.0;
+    const qreal h = size - shadow - (size >= 32 ? 3.0 : 1.0);
+    const QRectF box((size - shadow - h * 0.94) / 2, (size - shadow - h) / 2, h * 0.94, h);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(128, 128, 128));
+    p.drawPath(art::SuitPath(3, box.translated(shadow, shadow)));
+    p.setBrush(QColor(230, 0, 0));
+    p.setPen(QPen(QColor(128, 0, 0), size >= 32 ? 1.0 : 0.6));
+    p.drawPath(art::SuitPath(3, box));
+    if (size >= 32) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 150, 150));
+        p.drawEllipse(QPointF(box.left() + box.width() * 0.28, box.top() + box.height() * 0.27),
+                      2.2, 1.6);
+    }
+    return pix;
+}
+
+}  // namespace
+
 QImage WoodTile() {
-    QImage img(96, 96, QImage::Format_RGB32);
-    img.fill(QColor(150, 100, 55));
+    constexpr int kSize = 96;
+    const WrappingNoise warp(2, 2, kSize, kSize, 7);
+    const WrappingNoise wobble(4, 6, kSize, kSize, 19);
+    const WrappingNoise streak(2, 32, kSize, kSize, 31);
+    const WrappingNoise fibre(3, 96, kSize, kSize, 43);
+    const QColor dark(112, 66, 32), mid(164, 110, 60), light(196, 142, 86);
+    QImage img(kSize, kSize, QImage::Format_RGB32);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            // Grain lines run along x; whole numbers of them fit the tile, so it repeats.
+            const double bent = y + 4.0 * warp.At(x, y) + 1.2 * wobble.At(x, y);
+            const double ring = std::pow(0.5 + 0.5 * std::sin(bent * 2 * kPi * 5 / kSize), 10.0);
+            const double ring2 = std::pow(0.5 + 0.5 * std::sin(bent * 2 * kPi * 11 / kSize), 6.0);
+            const double tone = 0.5 + 0.5 * streak.At(x, y);
+            const double hair = 0.5 + 0.5 * fibre.At(x, y);
+            const QColor base = QColor::fromRgb(Mix(mid, light, tone * 0.9));
+            img.setPixel(x, y, Mix(base, dark, ring * 0.55 + ring2 * 0.25 + (1 - hair) * 0.3));
+        }
+    }
     return img;
+}
+
+QImage FrostedPlate() {
+    constexpr int kW = 301;
+    constexpr int kH = 193;
+    Lcg rng(2024);
+    std::vector<double> v(kW * kH);
+    for (double& d : v) d = rng.Next();
+    // Two passes of a small box blur turn the speckle into frost.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<double> out(v.size());
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                double sum = 0;
+                int n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int xx = x + dx, yy = y + dy;
+                        if (xx < 0 || yy < 0 || xx >= kW || yy >= kH) continue;
+                        sum += v[yy * kW + xx];
+                        ++n;
+                    }
+                }
+                out[y * kW + x] = sum / n;
+            }
+        }
+        v.swap(out);
+    }
+    const QColor shade(176, 204, 232), glow(230, 242, 252);
+    QImage img(kW, kH, QImage::Format_RGB32);
+    Lcg sparkle(77);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const double t = (v[y * kW + x] - 0.5) * 3.0 + 0.55;
+            QRgb c = Mix(shade, glow, t);
+            if (sparkle.Next() < 0.012) c = qRgb(248, 252, 255);
+            img.setPixel(x, y, c);
+        }
+    }
+    return img;
+}
+
+QIcon HeartIcon() {
+    QIcon icon;
+    icon.addPixmap(Heart(32));
+    icon.addPixmap(Heart(16));
+    return icon;
 }
 
 }  // namespace zhombus

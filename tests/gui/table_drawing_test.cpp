@@ -1,0 +1,175 @@
+// The rules' drawing operations as they come out on the real table window.
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+
+#include "assets/base.h"
+#include "engine/table.h"
+#include "support/fake_view.h"
+#include "table/gui/form1.h"
+
+using namespace zhombus;
+
+namespace {
+
+class NoMoves final : public SeatMoves {
+  public:
+    void CompMove(Table&, int) override {}
+    void CompThrowIn(Table&, int) override {}
+    void CompDefend(Table&, int) override {}
+};
+
+qint64 FaceKey(CardCode c) {
+    return Base::Get().Card(c - kFirstCard).cacheKey();
+}
+
+}  // namespace
+
+class TableDrawingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void dealShowsBacksTrumpDeckAndLabels();
+    void backsShowTheCount_data();
+    void backsShowTheCount();
+    void humanHandFollowsTheSortedSlots();
+    void liftedCardStaysLiftedUntilLowered();
+    void turnLabels_data();
+    void turnLabels();
+
+  private:
+    void SetHand(std::initializer_list<CardCode> cards) {
+        auto& hand = table_->st.Seats[kHuman].Cards;
+        hand.fill(kNoCard);
+        int k = 1;
+        for (CardCode c : cards) hand[k++] = c;
+    }
+
+    testing::FakeClock clock_;
+    Random rng_{11};
+    Opponents opp_;
+    NoMoves moves_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<Table> table_;
+};
+
+void TableDrawingTest::init() {
+    opp_.OppName = {"", "", "Лиса", "Волк", "Медведь"};
+    form_ = std::make_unique<Form1>(clock_);
+    table_ = std::make_unique<Table>(*form_, clock_, rng_, opp_, moves_);
+}
+
+void TableDrawingTest::cleanup() {
+    table_.reset();
+    form_.reset();
+}
+
+void TableDrawingTest::dealShowsBacksTrumpDeckAndLabels() {
+    form_->SetDeckVisible(false);
+    table_->NewGame();
+    for (int seat = 2; seat <= kSeats; ++seat) {
+        for (int k = 1; k <= kHandSlots; ++k) QCOMPARE(!form_->Backs(seat, k)->isHidden(), k <= 6);
+    }
+    QCOMPARE(form_->KOZ()->Picture().cacheKey(), FaceKey(table_->st.Deck[36]));
+    QVERIFY(!form_->Image1()->isHidden());
+    QCOMPARE(form_->Mov()->text(), QStringLiteral("Ходит Медведь"));
+    QCOMPARE(form_->Hit()->text(), QStringLiteral("Вы бьетесь"));
+    // The deal leaves the hand to the bout loop: the elements still show nothing.
+    for (int k = 1; k <= kHandSlots; ++k) QVERIFY(!form_->PlCard(k)->HasPicture());
+}
+
+void TableDrawingTest::backsShowTheCount_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("first_slot");  // where the seat's cards lie in its hand
+    QTest::newRow("none") << 3 << 0 << 1;
+    QTest::newRow("all twenty") << 3 << 20 << 1;
+    QTest::newRow("cards in later slots") << 2 << 6 << 7;
+    QTest::newRow("seat 4") << 4 << 13 << 2;
+}
+
+void TableDrawingTest::backsShowTheCount() {
+    QFETCH(int, seat);
+    QFETCH(int, count);
+    QFETCH(int, first_slot);
+    table_->NewGame();
+    auto& hand = table_->st.Seats[seat].Cards;
+    hand.fill(kNoCard);
+    for (int i = 0; i < count && first_slot + i <= kHandSlots; ++i) {
+        hand[first_slot + i] = static_cast<CardCode>(kFirstCard + i);
+    }
+    table_->ShowHand(seat, count);
+    for (int k = 1; k <= kHandSlots; ++k) {
+        QCOMPARE(!form_->Backs(seat, k)->isHidden(), k <= count);
+    }
+}
+
+void TableDrawingTest::humanHandFollowsTheSortedSlots() {
+    // 6 of hearts, ace of spades, a gap, 7 of clubs, 6 of spades: the runs sort apart.
+    const CardCode sorted[] = {56, 27, kNoCard, 24, 29};
+    for (int n : {0, 5, 20}) {
+        SetHand({27, 56, kNoCard, 29, 24});
+        table_->ShowHand(kHuman, n);
+        for (int k = 1; k <= kHandSlots; ++k) {
+            const CardCode c = k <= 5 ? sorted[k - 1] : kNoCard;
+            QCOMPARE(table_->st.Seats[kHuman].Cards[k], c);
+            QCOMPARE(table_->st.ShownCards[k], c);
+            QCOMPARE(form_->PlCard(k)->HasPicture(), c != kNoCard);
+            if (c != kNoCard) QCOMPARE(form_->PlCard(k)->Picture().cacheKey(), FaceKey(c));
+        }
+    }
+    // The card in slot 5 leaves the hand: its element goes blank and keeps a card's size.
+    table_->st.Seats[kHuman].Cards[5] = kNoCard;
+    table_->ShowHumanHand();
+    QVERIFY(!form_->PlCard(5)->HasPicture());
+    QCOMPARE(table_->st.ShownCards[5], kNoCard);
+    QCOMPARE(form_->PlCard(5)->Box().width, 1065);
+    QCOMPARE(form_->PlCard(5)->Box().height, 1440);
+    QVERIFY(!form_->PlCard(5)->isHidden());
+}
+
+void TableDrawingTest::liftedCardStaysLiftedUntilLowered() {
+    SetHand({24, 25, 26});
+    table_->ShowHumanHand();
+    const int lifted = kRowLine - kHoverLift;
+    form_->SetHandTop(2, lifted);
+    table_->ShowHumanHand();
+    QCOMPARE(form_->HandTop(2), lifted);
+    QCOMPARE(form_->PlCard(2)->y(), TwipsToPx(lifted));
+    table_->LowerHumanCards();
+    for (int k = 1; k <= kHandSlots; ++k) {
+        QCOMPARE(form_->HandTop(k), kRowLine);
+        QCOMPARE(form_->PlCard(k)->y(), TwipsToPx(kRowLine));
+    }
+}
+
+void TableDrawingTest::turnLabels_data() {
+    QTest::addColumn<int>("attacker");
+    QTest::addColumn<int>("defender");
+    QTest::addColumn<QString>("mov");
+    QTest::addColumn<QString>("hit");
+    QTest::newRow("human leads") << 1 << 2 << "Вы ходите"
+                                 << "Бьется Лиса";
+    QTest::newRow("first bout") << 4 << 1 << "Ходит Медведь"
+                                << "Вы бьетесь";
+    QTest::newRow("computers only") << 3 << 4 << "Ходит Волк"
+                                    << "Бьется Медведь";
+}
+
+void TableDrawingTest::turnLabels() {
+    QFETCH(int, attacker);
+    QFETCH(int, defender);
+    QFETCH(QString, mov);
+    QFETCH(QString, hit);
+    table_->st.Attacker = attacker;
+    table_->st.Defender = defender;
+    table_->ShowTurnLabels();
+    QCOMPARE(form_->Mov()->text(), mov);
+    QCOMPARE(form_->Hit()->text(), hit);
+}
+
+QTEST_MAIN(TableDrawingTest)
+#include "table_drawing_test.moc"
