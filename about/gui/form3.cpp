@@ -10,13 +10,12 @@
 #include <algorithm>
 
 #include "about/gui/about_art.h"
-#include "about/gui/twips.h"
+#include "table/gui/twips.h"
 #include "assets/base.h"
 #include "assets/textures.h"
 
 namespace zhombus {
 
-using about::TwipsToPx;
 
 namespace {
 
