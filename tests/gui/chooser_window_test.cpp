@@ -10,10 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
-#include <memory>
 
 #include "assets/roster_art.h"
 #include "roster/gui/opponent_choose.h"
