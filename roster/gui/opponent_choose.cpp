@@ -42,6 +42,15 @@ QLabel* Text(QWidget* parent, const QRect& place, const QString& text, const QFo
     return label;
 }
 
+// A thin grey line round a picture box: a sunken edge would vanish on the white ground.
+void Outline(QFrame* frame) {
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::WindowText, QColor(150, 150, 150));
+    frame->setPalette(pal);
+}
+
 }  // namespace
 
 OpponentChoose::OpponentChoose(std::filesystem::path program_dir, Opponents& opponents,
@@ -99,8 +108,7 @@ void OpponentChoose::BuildControls() {
     for (int s = 1; s <= 3; ++s) {
         opz_[s] = new QFrame(this);
         opz_[s]->setGeometry(TwipsRect(5760, frame_top[s], 1335, 1095));
-        opz_[s]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        opz_[s]->setLineWidth(1);
+        Outline(opz_[s]);
         op_[s] = Picture(opz_[s], opz_[s]->contentsRect(), QPixmap(), true);
         nam_[s] = Text(this, name_place[s], QString(), ClassicSansFont(PointsToPx(8), true),
                        Qt::black, Qt::AlignCenter);
@@ -115,7 +123,7 @@ void OpponentChoose::BuildControls() {
     // The title plate. Its ground is the system colour of highlighted text.
     auto* plate = new QFrame(this);
     plate->setGeometry(TwipsRect(600, 4800, 4335, 1215));
-    plate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Outline(plate);
     plate->setAutoFillBackground(true);
     QPalette plate_pal = plate->palette();
     plate_pal.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
