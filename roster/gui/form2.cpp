@@ -7,7 +7,7 @@
 
 #include "assets/roster_art.h"
 #include "roster/gui/cyrillic_font.h"
-#include "roster/gui/twips.h"
+#include "table/gui/twips.h"
 
 namespace zhombus {
 
@@ -43,13 +43,13 @@ void Form2::BuildControls() {
 
     const QPixmap row = PumpkinRow();
     const QPixmap column = PumpkinColumn();
-    Picture(this, TwipsRect(0, 0, 6735, 495), row);          // Image1
-    Picture(this, TwipsRect(0, 4200, 6735, 495), row);       // Image4
-    Picture(this, TwipsRect(0, 480, 495, 4170), column);     // Image2
-    Picture(this, TwipsRect(6240, 480, 495, 4170), column);  // Image3
+    Picture(this, TwipsToPx(0, 0, 6735, 495), row);          // Image1
+    Picture(this, TwipsToPx(0, 4200, 6735, 495), row);       // Image4
+    Picture(this, TwipsToPx(0, 480, 495, 4170), column);     // Image2
+    Picture(this, TwipsToPx(6240, 480, 495, 4170), column);  // Image3
 
     idiot_ = new QLabel(this);
-    idiot_->setGeometry(TwipsRect(720, 960, 5415, 615));
+    idiot_->setGeometry(TwipsToPx(720, 960, 5415, 615));
     idiot_->setAlignment(Qt::AlignCenter);
     idiot_->setWordWrap(true);
     idiot_->setAttribute(Qt::WA_TranslucentBackground);
@@ -59,9 +59,9 @@ void Form2::BuildControls() {
     SetIdiotText(QStringLiteral("Вы остались в вемликах"));
 
     command1_ = new QPushButton(QStringLiteral("Сыграть ещё раз"), this);
-    command1_->setGeometry(TwipsRect(1320, 2640, 4095, 495));
+    command1_->setGeometry(TwipsToPx(1320, 2640, 4095, 495));
     command2_ = new QPushButton(QStringLiteral("Выйти из игры"), this);
-    command2_->setGeometry(TwipsRect(1320, 3240, 4095, 495));
+    command2_->setGeometry(TwipsToPx(1320, 3240, 4095, 495));
     connect(command1_, &QPushButton::clicked, this, [this] {
         hide();
         emit PlayAgain();

@@ -12,7 +12,7 @@
 #include "assets/roster_art.h"
 #include "roster/gui/cyrillic_font.h"
 #include "roster/gui/profile_picture.h"
-#include "roster/gui/twips.h"
+#include "table/gui/twips.h"
 
 namespace zhombus {
 
@@ -79,15 +79,15 @@ void OpponentChoose::BuildControls() {
     // The side strips first, so the top and bottom rows of figures lie over their ends.
     const QPixmap column = FigureColumn();
     const int side[4][2] = {{0, 0}, {7200, 0}, {7200, 2460}, {0, 2460}};
-    for (const auto& at : side) Picture(this, TwipsRect(at[0], at[1], 345, 3975), column, true);
+    for (const auto& at : side) Picture(this, TwipsToPx(at[0], at[1], 345, 3975), column, true);
     const QPixmap row = FigureRow();
-    for (int top : {0, 6100}) Picture(this, TwipsRect(0, top, 7245, 390), row, false);
+    for (int top : {0, 6100}) Picture(this, TwipsToPx(0, top, 7245, 390), row, false);
 
-    Text(this, TwipsRect(240, 600, 5535, 495), QStringLiteral(" Выберите трех соперников"),
+    Text(this, TwipsToPx(240, 600, 5535, 495), QStringLiteral(" Выберите трех соперников"),
          ClassicSansFont(PointsToPx(18), true), kPink, Qt::AlignLeft | Qt::AlignTop);
 
     lv_ = new QTreeWidget(this);
-    lv_->setGeometry(TwipsRect(600, 1320, 4575, 3375));
+    lv_->setGeometry(TwipsToPx(600, 1320, 4575, 3375));
     lv_->setColumnCount(2);
     lv_->setRootIsDecorated(false);
     lv_->setItemsExpandable(false);
@@ -102,12 +102,12 @@ void OpponentChoose::BuildControls() {
 
     const int frame_top[4] = {0, 480, 1995, 3555};
     const QRect name_place[4] = {{},
-                                 TwipsRect(5760, 1680, 1335, 255),
-                                 TwipsRect(5760, 3240, 1335, 255),
-                                 TwipsRect(5880, 4800, 1095, 255)};
+                                 TwipsToPx(5760, 1680, 1335, 255),
+                                 TwipsToPx(5760, 3240, 1335, 255),
+                                 TwipsToPx(5880, 4800, 1095, 255)};
     for (int s = 1; s <= 3; ++s) {
         opz_[s] = new QFrame(this);
-        opz_[s]->setGeometry(TwipsRect(5760, frame_top[s], 1335, 1095));
+        opz_[s]->setGeometry(TwipsToPx(5760, frame_top[s], 1335, 1095));
         Outline(opz_[s]);
         op_[s] = Picture(opz_[s], opz_[s]->contentsRect(), QPixmap(), true);
         nam_[s] = Text(this, name_place[s], QString(), ClassicSansFont(PointsToPx(8), true),
@@ -115,24 +115,24 @@ void OpponentChoose::BuildControls() {
     }
 
     command1_ = new QPushButton(QStringLiteral("OK"), this);
-    command1_->setGeometry(TwipsRect(5040, 5400, 1935, 495));
+    command1_->setGeometry(TwipsToPx(5040, 5400, 1935, 495));
     command1_->setEnabled(false);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &OpponentChoose::OnOpponentsConfirmed);
 
     // The title plate. Its ground is the system colour of highlighted text.
     auto* plate = new QFrame(this);
-    plate->setGeometry(TwipsRect(600, 4800, 4335, 1215));
+    plate->setGeometry(TwipsToPx(600, 4800, 4335, 1215));
     Outline(plate);
     plate->setAutoFillBackground(true);
     QPalette plate_pal = plate->palette();
     plate_pal.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
     plate->setPalette(plate_pal);
-    Text(plate, TwipsRect(600, 120, 3135, 855), QStringLiteral("Жомбус"),
+    Text(plate, TwipsToPx(600, 120, 3135, 855), QStringLiteral("Жомбус"),
          ComicFont(PointsToPx(24), true), kPink, Qt::AlignCenter);
     const int suit_place[4][2] = {{0, 0}, {3840, 720}, {0, 720}, {3840, 0}};
     for (int i = 0; i < 4; ++i)
-        Picture(plate, TwipsRect(suit_place[i][0], suit_place[i][1], 480, 480), PlateSuit(i), true);
+        Picture(plate, TwipsToPx(suit_place[i][0], suit_place[i][1], 480, 480), PlateSuit(i), true);
 }
 
 void OpponentChoose::ShowOpponents() {

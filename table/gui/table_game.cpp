@@ -1,0 +1,81 @@
+#include "table/gui/table_game.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "about/gui/form3.h"
+#include "assets/textures.h"
+#include "settings/gui/background_picture.h"
+#include "table/gui/table_surface.h"
+
+namespace zhombus {
+
+TableGame::TableGame(Random& rng, const Clock& clock, const Opponents& opponents,
+                     std::string ini_path)
+    : rng_(rng),
+      clock_(clock),
+      form_(std::make_unique<Form1>(clock)),
+      table_(*form_, clock, rng, opponents, computer_),
+      ini_path_(std::move(ini_path)),
+      bg_tile_(WoodTile()) {
+    background_ =
+        std::make_unique<BackgroundCommand>(&bg_tile_, [this] { TileSurface(); }, ini_path_);
+
+    Form1* f = form_.get();
+    connect(f, &Form1::HandCardClicked, this, [this](int k) { table_.OnHandCardClick(k); });
+    connect(f, &Form1::HandCardHovered, this, [this](int k) { table_.OnHandCardHover(k); });
+    connect(f, &Form1::TakeClicked, this, [this] { table_.OnTakeClick(); });
+    connect(f, &Form1::OkClicked, this, [this] { table_.OnThrowInOk(); });
+    connect(f->mnuFon(), &QAction::triggered, this, [this] { background_->OnMenuBackground(form_.get()); });
+    connect(f->mnuAutors(), &QAction::triggered, this, &TableGame::OnMenuAbout);
+    connect(f->mExit(), &QAction::triggered, this, &TableGame::OnMenuExit);
+    f->installEventFilter(this);
+}
+
+TableGame::~TableGame() = default;
+
+void TableGame::SetFace(int seat, const QPixmap& picture) { form_->Face(seat)->SetPicture(picture); }
+
+bool TableGame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.get() && event->type() == QEvent::Close) {
+        // The close is never refused; the running game stops at its next event.
+        OnMenuExit();
+        return false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TableGame::OnMenuExit() { form_->RequestExit(); }
+
+void TableGame::OnMenuAbout() { Form3::ShowModal(form_.get(), rng_, clock_); }
+
+void TableGame::TileSurface() {
+    TableSurface* surface = form_->Surface();
+    {
+        QPainter painter(&surface->Surface());
+        TileBackground(painter, bg_tile_, surface->size());
+    }
+    form_->BG()->SetPicture(QPixmap::fromImage(bg_tile_));
+    surface->update();
+}
+
+int TableGame::ShowAndPlay() {
+    // Each showing starts exactly one game; nothing else reaches the activation.
+    if (playing_) return kPlayOn;
+    form_->showMaximized();
+    playing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{playing_};
+    OnTableActivate();
+    return table_.GameOutcome();
+}
+
+void TableGame::OnTableActivate() {
+    RestoreBackground(ini_path_, &bg_tile_);
+    TileSurface();
+    table_.Game();
+}
+
+}  // namespace zhombus
