@@ -11,11 +11,10 @@ namespace zhombus {
 
 Program::Program(const std::filesystem::path& program_dir, const Clock& clock, Random& rng)
     : clock_(clock), rng_(rng) {
-    chooser_ = std::make_unique<OpponentChoose>(program_dir, opponents_, [this] {
-        rng_.Randomize(clock_.SecondsSinceMidnight());
-    });
-    table_ = std::make_unique<TableGame>(rng, clock, opponents_,
-                                         (program_dir / "Vemlik.ini").string());
+    chooser_ = std::make_unique<OpponentChoose>(
+        program_dir, opponents_, [this] { rng_.Randomize(clock_.SecondsSinceMidnight()); });
+    table_ =
+        std::make_unique<TableGame>(rng, clock, opponents_, (program_dir / "Vemlik.ini").string());
     loser_ = std::make_unique<Form2>();
 }
 
@@ -32,7 +31,8 @@ Program::Choice Program::ShowModal(QWidget* window) {
     };
     QList<QMetaObject::Connection> links;
     if (window == chooser_.get()) {
-        links << connect(chooser_.get(), &OpponentChoose::Confirmed, &loop, pick(Choice::Confirmed));
+        links << connect(chooser_.get(), &OpponentChoose::Confirmed, &loop,
+                         pick(Choice::Confirmed));
         links << connect(chooser_.get(), &OpponentChoose::Closed, &loop, pick(Choice::Closed));
     } else {
         links << connect(loser_.get(), &Form2::PlayAgain, &loop, pick(Choice::PlayAgain));
@@ -45,13 +45,16 @@ Program::Choice Program::ShowModal(QWidget* window) {
     return choice;
 }
 
-void Program::ShowOpponents() { chooser_->ShowOpponents(); }
+void Program::ShowOpponents() {
+    chooser_->ShowOpponents();
+}
 
 int Program::Run() {
     ShowOpponents();
     for (;;) {
         if (ShowModal(chooser_.get()) == Choice::Closed) return 0;
-        for (int seat = 2; seat <= kSeats; ++seat) table_->SetFace(seat, chooser_->FacePicture(seat));
+        for (int seat = 2; seat <= kSeats; ++seat)
+            table_->SetFace(seat, chooser_->FacePicture(seat));
 
         QString text;
         try {

@@ -1,7 +1,11 @@
 #include "table/gui/table_game.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 #include "about/gui/form3.h"
 #include "assets/textures.h"
@@ -18,15 +22,16 @@ TableGame::TableGame(Random& rng, const Clock& clock, const Opponents& opponents
       table_(*form_, clock, rng, opponents, computer_),
       ini_path_(std::move(ini_path)),
       bg_tile_(WoodTile()) {
-    background_ =
-        std::make_unique<BackgroundCommand>(&bg_tile_, [this] { TileSurface(); }, ini_path_);
+    background_ = std::make_unique<BackgroundCommand>(
+        &bg_tile_, [this] { TileSurface(); }, ini_path_);
 
     Form1* f = form_.get();
     connect(f, &Form1::HandCardClicked, this, [this](int k) { table_.OnHandCardClick(k); });
     connect(f, &Form1::HandCardHovered, this, [this](int k) { table_.OnHandCardHover(k); });
     connect(f, &Form1::TakeClicked, this, [this] { table_.OnTakeClick(); });
     connect(f, &Form1::OkClicked, this, [this] { table_.OnThrowInOk(); });
-    connect(f->mnuFon(), &QAction::triggered, this, [this] { background_->OnMenuBackground(form_.get()); });
+    connect(f->mnuFon(), &QAction::triggered, this,
+            [this] { background_->OnMenuBackground(form_.get()); });
     connect(f->mnuAutors(), &QAction::triggered, this, &TableGame::OnMenuAbout);
     connect(f->mExit(), &QAction::triggered, this, &TableGame::OnMenuExit);
     f->installEventFilter(this);
@@ -34,7 +39,9 @@ TableGame::TableGame(Random& rng, const Clock& clock, const Opponents& opponents
 
 TableGame::~TableGame() = default;
 
-void TableGame::SetFace(int seat, const QPixmap& picture) { form_->Face(seat)->SetPicture(picture); }
+void TableGame::SetFace(int seat, const QPixmap& picture) {
+    form_->Face(seat)->SetPicture(picture);
+}
 
 bool TableGame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_.get() && event->type() == QEvent::Close) {
@@ -45,9 +52,13 @@ bool TableGame::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void TableGame::OnMenuExit() { form_->RequestExit(); }
+void TableGame::OnMenuExit() {
+    form_->RequestExit();
+}
 
-void TableGame::OnMenuAbout() { Form3::ShowModal(form_.get(), rng_, clock_); }
+void TableGame::OnMenuAbout() {
+    Form3::ShowModal(form_.get(), rng_, clock_);
+}
 
 void TableGame::TileSurface() {
     TableSurface* surface = form_->Surface();
@@ -63,6 +74,7 @@ int TableGame::ShowAndPlay() {
     // Each showing starts exactly one game; nothing else reaches the activation.
     if (playing_) return kPlayOn;
     form_->showMaximized();
+    WaitUntilShown();
     playing_ = true;
     struct Done {
         bool& flag;
@@ -70,6 +82,21 @@ int TableGame::ShowAndPlay() {
     } done{playing_};
     OnTableActivate();
     return table_.GameOutcome();
+}
+
+// The activation comes once the window stands on screen at its maximized size, so the
+// background covers all of it; a window manager may take a moment to get there.
+void TableGame::WaitUntilShown() {
+    QWindow* window = form_->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (window && !window->isExposed() && waited.elapsed() < 2000) {
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
 }
 
 void TableGame::OnTableActivate() {

@@ -44,6 +44,7 @@ class TableGame : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void WaitUntilShown();
     void OnTableActivate();
     void TileSurface();
 
