@@ -1,5 +1,7 @@
 #include "settings/cp1251.h"
 
+#include "settings/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -20,36 +22,6 @@ char32_t Decode(unsigned char b) {
     if (b >= 0xC0) return 0x0410 + (b - 0xC0);
     return kHigh[b - 0x80];
 }
-
-void AppendUtf8(char32_t cp, std::string* out) {
-    if (cp < 0x80) {
-        out->push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-// Reads one UTF-8 sequence at text[*i]; returns 0xFFFFFFFF for a malformed one.
-char32_t NextCodePoint(std::string_view text, std::size_t* i) {
-    const auto lead = static_cast<unsigned char>(text[(*i)++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4) return 0xFFFFFFFF;
-    char32_t cp = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (*i >= text.size()) return 0xFFFFFFFF;
-        const auto b = static_cast<unsigned char>(text[*i]);
-        if ((b & 0xC0) != 0x80) return 0xFFFFFFFF;
-        cp = (cp << 6) | (b & 0x3F);
-        ++*i;
-    }
-    return cp;
-}
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
@@ -63,7 +35,12 @@ bool Utf8ToCp1251(std::string_view text, std::string* out) {
     out->clear();
     bool exact = true;
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t cp = NextCodePoint(text, &i);
+        char32_t cp = 0;
+        if (!NextCodePoint(text, &i, &cp)) {
+            exact = false;
+            out->push_back('?');
+            continue;
+        }
         if (cp < 0x80) {
             out->push_back(static_cast<char>(cp));
             continue;

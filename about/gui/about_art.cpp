@@ -1,4 +1,5 @@
 #include "about/gui/about_art.h"
+#include "assets/fonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -106,14 +107,6 @@ void DrawFanCard(QPainter& g, int suit, double angle, QPointF pivot) {
     DrawSuit(g, suit, card.center() + QPointF(0, -9), 24);
     DrawSuit(g, suit, card.topLeft() + QPointF(8, 9), 8);
     g.restore();
-}
-
-// The first installed family of a list that has Cyrillic letters.
-QString CyrillicFamily(const QStringList& wanted) {
-    const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
-    for (const QString& f : wanted)
-        if (cyrillic.contains(f, Qt::CaseInsensitive)) return f;
-    return QString();
 }
 
 // The name, one letter at a time along a gentle arch.

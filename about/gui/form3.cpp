@@ -1,4 +1,5 @@
 #include "about/gui/form3.h"
+#include "assets/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -10,12 +11,11 @@
 #include <algorithm>
 
 #include "about/gui/about_art.h"
-#include "table/gui/twips.h"
 #include "assets/base.h"
 #include "assets/textures.h"
+#include "table/gui/twips.h"
 
 namespace zhombus {
-
 
 namespace {
 
@@ -30,13 +30,7 @@ const QColor kCyan(0, 255, 255);
 // The first installed family of the list with Cyrillic letters, else the application's.
 QFont CyrillicFont(const QStringList& families, double points, bool bold) {
     QFont font = QApplication::font();
-    const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
-    for (const QString& f : families) {
-        if (cyrillic.contains(f, Qt::CaseInsensitive)) {
-            font = QFont(f);
-            break;
-        }
-    }
+    if (const QString family = CyrillicFamily(families); !family.isEmpty()) font = QFont(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "assets/fonts.h"
 #include "assets/roster_art.h"
-#include "roster/gui/cyrillic_font.h"
 #include "table/gui/twips.h"
 
 namespace zhombus {

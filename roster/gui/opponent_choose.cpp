@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <utility>
 
+#include "assets/fonts.h"
 #include "assets/roster_art.h"
-#include "roster/gui/cyrillic_font.h"
 #include "roster/gui/profile_picture.h"
 #include "table/gui/twips.h"
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "assets/base.h"
+#include "assets/fonts.h"
 #include "assets/textures.h"
 #include "table/gui/form1.h"
 #include "table/gui/table_surface.h"
@@ -68,22 +69,8 @@ Form1::Form1(const Clock& clock, QWidget* parent) : QMainWindow(parent), clock_(
 }
 
 QFont Form1::TurnLabelFont() {
-    // The classic face first; where it is missing, the first installed one that has
-    // Cyrillic letters. 12 points at the layout's 96 dots per inch.
-    static const char* const kFamilies[] = {"MS Sans Serif",   "Microsoft Sans Serif",
-                                            "Liberation Sans", "Arial",
-                                            "DejaVu Sans",     "Comfortaa"};
-    QFont font;
-    for (const char* family : kFamilies) {
-        const QString name = QString::fromLatin1(family);
-        if (QFontDatabase::hasFamily(name) &&
-            QFontDatabase::writingSystems(name).contains(QFontDatabase::Cyrillic)) {
-            font.setFamily(name);
-            break;
-        }
-    }
-    font.setPixelSize(16);
-    return font;
+    // 12 points at the layout's 96 dots per inch.
+    return ClassicSansFont(PointsToPx(12), false);
 }
 
 ImageElement* Form1::AddImage(const char* name, Sizing sizing, const TwipRect& box, int index) {

@@ -2,8 +2,18 @@
 // The forms name fonts that a Linux desktop rarely has; these pick the first installed
 // family that really holds Cyrillic letters, so a label never mixes two typefaces.
 #include <QFont>
+#include <QStringList>
 
 namespace zhombus {
+
+// The first family of `wanted` that is installed with Cyrillic letters; empty when none is.
+QString CyrillicFamily(const QStringList& wanted);
+
+// The classic sans serif face of the windows, or its closest installed stand-in.
+inline const QStringList kClassicSans = {
+    "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial", "DejaVu Sans"};
+// "Comic Sans MS", or a rounded face with Cyrillic in its place.
+inline const QStringList kComicSans = {"Comic Sans MS", "Comfortaa", "DejaVu Sans"};
 
 // "MS Sans Serif" or the closest installed sans serif, pixels high.
 QFont ClassicSansFont(int pixels, bool bold);
