@@ -28,10 +28,12 @@ const QColor kLightYellow(255, 255, 128);
 const QColor kCyan(0, 255, 255);
 
 // The first installed family of the list with Cyrillic letters, else the application's.
+// Points are taken at the layout's 96 dots per inch, whatever the screen reports, so the
+// texts keep to their boxes in twips.
 QFont CyrillicFont(const QStringList& families, double points, bool bold) {
     QFont font = QApplication::font();
     if (const QString family = CyrillicFamily(families); !family.isEmpty()) font = QFont(family);
-    font.setPointSizeF(points);
+    font.setPixelSize(qRound(points * 96 / 72));
     font.setBold(bold);
     return font;
 }

@@ -168,7 +168,7 @@ class AboutWindowTest : public QObject {
 
         const QFont font = Child(f, "Label4")->font();
         QVERIFY(font.bold());
-        QCOMPARE(font.pointSizeF(), 9.75);
+        QCOMPARE(font.pixelSize(), 13);  // 9.75 points at 96 dots per inch
         const QFontInfo used(font);
         QVERIFY(QFontDatabase::families(QFontDatabase::Cyrillic).contains(used.family()));
         QVERIFY(used.bold());
