@@ -16,6 +16,10 @@ Program::Program(const std::filesystem::path& program_dir, const Clock& clock, R
     table_ =
         std::make_unique<TableGame>(rng, clock, opponents_, (program_dir / "Vemlik.ini").string());
     loser_ = std::make_unique<Form2>();
+    // Qt takes a window's modality only when it is shown, and the dialog shows itself with
+    // its text, so both are made modal before their first showing.
+    chooser_->setWindowModality(Qt::ApplicationModal);
+    loser_->setWindowModality(Qt::ApplicationModal);
 }
 
 Program::~Program() = default;
@@ -38,7 +42,6 @@ Program::Choice Program::ShowModal(QWidget* window) {
         links << connect(loser_.get(), &Form2::PlayAgain, &loop, pick(Choice::PlayAgain));
         links << connect(loser_.get(), &Form2::Quit, &loop, pick(Choice::Quit));
     }
-    window->setWindowModality(Qt::ApplicationModal);
     if (window == chooser_.get()) window->show();
     loop.exec();
     for (const auto& link : links) disconnect(link);
