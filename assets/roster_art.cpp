@@ -1,5 +1,7 @@
 #include "assets/roster_art.h"
 
+#include "assets/suit_shapes.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -99,68 +101,6 @@ void DrawFigure(QPainter& g, QPointF foot, qreal h, int n) {
             break;
     }
     g.restore();
-}
-
-// --- Suits ------------------------------------------------------------------------------
-
-QPainterPath HeartPath(const QRectF& r) {
-    QPainterPath p;
-    const qreal w = r.width(), h = r.height();
-    p.moveTo(r.left() + w / 2, r.top() + h * 0.28);
-    p.cubicTo(r.left() + w * 0.38, r.top() - h * 0.02, r.left() - w * 0.05, r.top() + h * 0.12,
-              r.left() + w * 0.05, r.top() + h * 0.42);
-    p.cubicTo(r.left() + w * 0.13, r.top() + h * 0.65, r.left() + w * 0.42, r.top() + h * 0.8,
-              r.left() + w / 2, r.bottom());
-    p.cubicTo(r.left() + w * 0.58, r.top() + h * 0.8, r.left() + w * 0.87, r.top() + h * 0.65,
-              r.left() + w * 0.95, r.top() + h * 0.42);
-    p.cubicTo(r.left() + w * 1.05, r.top() + h * 0.12, r.left() + w * 0.62, r.top() - h * 0.02,
-              r.left() + w / 2, r.top() + h * 0.28);
-    return p;
-}
-
-QPainterPath DiamondPath(const QRectF& r) {
-    QPainterPath p;
-    const QPointF c = r.center();
-    p.moveTo(c.x(), r.top());
-    p.quadTo(c.x() + r.width() * 0.12, c.y() - r.height() * 0.2, r.right() - r.width() * 0.1,
-             c.y());
-    p.quadTo(c.x() + r.width() * 0.12, c.y() + r.height() * 0.2, c.x(), r.bottom());
-    p.quadTo(c.x() - r.width() * 0.12, c.y() + r.height() * 0.2, r.left() + r.width() * 0.1, c.y());
-    p.quadTo(c.x() - r.width() * 0.12, c.y() - r.height() * 0.2, c.x(), r.top());
-    return p;
-}
-
-QPainterPath StemPath(const QRectF& r) {
-    QPainterPath p;
-    const qreal cx = r.center().x(), w = r.width();
-    p.moveTo(cx - w * 0.04, r.top() + r.height() * 0.62);
-    p.quadTo(cx - w * 0.06, r.bottom() - r.height() * 0.08, cx - w * 0.22, r.bottom());
-    p.lineTo(cx + w * 0.22, r.bottom());
-    p.quadTo(cx + w * 0.06, r.bottom() - r.height() * 0.08, cx + w * 0.04,
-             r.top() + r.height() * 0.62);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath ClubPath(const QRectF& r) {
-    QPainterPath p;
-    const qreal w = r.width(), h = r.height(), d = w * 0.36;
-    p.addEllipse(QPointF(r.center().x(), r.top() + d / 2 + h * 0.02), d / 2, d / 2);
-    p.addEllipse(QPointF(r.left() + d / 2 + w * 0.04, r.top() + h * 0.5), d / 2, d / 2);
-    p.addEllipse(QPointF(r.right() - d / 2 - w * 0.04, r.top() + h * 0.5), d / 2, d / 2);
-    p.addEllipse(QPointF(r.center().x(), r.top() + h * 0.45), d * 0.3, d * 0.3);
-    p = p.united(StemPath(r));
-    return p.simplified();
-}
-
-QPainterPath SpadePath(const QRectF& r) {
-    // An upside-down heart on a stem.
-    QTransform flip;
-    flip.translate(0, r.top() * 2 + r.height() * 0.78);
-    flip.scale(1, -1);
-    const QRectF body(r.left(), r.top(), r.width(), r.height() * 0.78);
-    QPainterPath p = flip.map(HeartPath(body));
-    return p.united(StemPath(r)).simplified();
 }
 
 // --- Pumpkins ---------------------------------------------------------------------------
@@ -263,25 +203,12 @@ QPixmap PlateSuit(int index) {
     QPixmap p = Canvas(32, 32);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(4, 3.5, 24, 25);
-    QPainterPath path;
-    QColor ink(20, 20, 30);
-    switch (index & 3) {
-        case 0:
-            path = HeartPath(r);
-            ink = QColor(215, 25, 40);
-            break;
-        case 1:
-            path = DiamondPath(r);
-            ink = QColor(215, 25, 40);
-            break;
-        case 2:
-            path = ClubPath(r);
-            break;
-        default:
-            path = SpadePath(r);
-            break;
-    }
+    // The plate's order: heart, diamond, club, spade.
+    static const int kSuitOfPlate[] = {3, 2, 1, 0};
+    const int suit = kSuitOfPlate[index & 3];
+    const QRectF r = art::SuitBox(suit, QPointF(16, 16), 25);
+    const QPainterPath path = art::SuitPath(suit, r);
+    const QColor ink = art::IsRedSuit(suit) ? QColor(215, 25, 40) : QColor(20, 20, 30);
     QLinearGradient shine(r.topLeft(), r.bottomRight());
     shine.setColorAt(0, ink.lighter(150));
     shine.setColorAt(1, ink);

@@ -1,5 +1,6 @@
 #include "about/gui/about_art.h"
 #include "assets/fonts.h"
+#include "assets/suit_shapes.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -24,65 +25,15 @@ const QColor kGold(240, 190, 40);
 const QColor kGoldDark(160, 100, 10);
 const QColor kInk(70, 30, 10);
 
-// A suit symbol filling a box of height 1 centred on the origin, roughly 0.9 wide.
-QPainterPath SuitPath(int suit) {
-    QPainterPath p;
-    switch (suit) {
-        case kHeart:
-            p.moveTo(0, 0.5);
-            p.cubicTo(-0.25, 0.25, -0.5, 0.05, -0.46, -0.22);
-            p.cubicTo(-0.42, -0.52, -0.08, -0.56, 0, -0.28);
-            p.cubicTo(0.08, -0.56, 0.42, -0.52, 0.46, -0.22);
-            p.cubicTo(0.5, 0.05, 0.25, 0.25, 0, 0.5);
-            break;
-        case kDiamond:
-            p.moveTo(0, -0.5);
-            p.quadTo(0.12, -0.2, 0.38, 0);
-            p.quadTo(0.12, 0.2, 0, 0.5);
-            p.quadTo(-0.12, 0.2, -0.38, 0);
-            p.quadTo(-0.12, -0.2, 0, -0.5);
-            break;
-        case kSpade:
-            p.moveTo(0, -0.5);
-            p.cubicTo(-0.2, -0.25, -0.48, -0.1, -0.46, 0.14);
-            p.cubicTo(-0.44, 0.38, -0.14, 0.4, -0.04, 0.2);
-            p.quadTo(-0.08, 0.4, -0.22, 0.5);
-            p.lineTo(0.22, 0.5);
-            p.quadTo(0.08, 0.4, 0.04, 0.2);
-            p.cubicTo(0.14, 0.4, 0.44, 0.38, 0.46, 0.14);
-            p.cubicTo(0.48, -0.1, 0.2, -0.25, 0, -0.5);
-            break;
-        case kClub:
-            p.addEllipse(QPointF(0, -0.26), 0.22, 0.22);
-            p.addEllipse(QPointF(-0.24, 0.1), 0.22, 0.22);
-            p.addEllipse(QPointF(0.24, 0.1), 0.22, 0.22);
-            p.addEllipse(QPointF(0, 0.02), 0.12, 0.12);
-            {
-                QPainterPath stem;
-                stem.moveTo(-0.04, 0.05);
-                stem.quadTo(-0.06, 0.38, -0.2, 0.5);
-                stem.lineTo(0.2, 0.5);
-                stem.quadTo(0.06, 0.38, 0.04, 0.05);
-                stem.closeSubpath();
-                p = p.united(stem);
-            }
-            p = p.simplified();
-            break;
-    }
-    return p;
-}
-
 QColor SuitColour(int suit) {
     return suit == kHeart || suit == kDiamond ? kRed : kBlack;
 }
 
 void DrawSuit(QPainter& g, int suit, QPointF centre, double size) {
     g.save();
-    g.translate(centre);
-    g.scale(size, size);
     g.setPen(Qt::NoPen);
     g.setBrush(SuitColour(suit));
-    g.drawPath(SuitPath(suit));
+    g.drawPath(art::SuitPath(suit, art::SuitBox(suit, centre, size)));
     g.restore();
 }
 
