@@ -113,11 +113,7 @@ TEST(ComputerThrowIn, AddsWhatTheRulesAdmit) {
         r.st.GamePhase = c.phase;
         r.st.TrumpSuit = c.trump;
         r.Attack(c.attack);
-        int entry = 1;
-        for (CardCode d : c.defence) {
-            r.Beaten(entry, d, entry);
-            ++entry;
-        }
+        r.Defence(c.defence);
         r.st.CardCount[3] = c.defender_holds;
         r.Hand(2, c.hand);
         const int held = r.st.CardCount[2];

@@ -232,11 +232,7 @@ TEST(HumanPlay, ThrowInTurn) {
         r.st.WaitThrowIn = true;
         r.view.ok_button = true;
         r.Attack(c.attack);
-        int entry = 1;
-        for (CardCode d : c.defence) {
-            r.Beaten(entry, d, entry);
-            ++entry;
-        }
+        r.Defence(c.defence);
         r.st.CardCount[3] = c.defender_holds;
         r.Hand(1, c.hand);
         const int held = r.st.CardCount[1];

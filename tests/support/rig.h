@@ -58,6 +58,15 @@ struct Rig {
         st.TableDefence[entry] = card;
     }
 
+    // Covers attack slots 1, 2, ... with `cards`, each recorded in the entry of its slot.
+    void Defence(std::initializer_list<CardCode> cards) {
+        int i = 1;
+        for (CardCode c : cards) {
+            Beaten(i, c, i);
+            ++i;
+        }
+    }
+
     std::vector<CardCode> AttackCards() const {
         std::vector<CardCode> v;
         for (int i = 1; i <= kTableSlots; ++i) v.push_back(st.TableAttack[i]);
