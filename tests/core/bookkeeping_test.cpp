@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/fake_view.h"
+#include "support/rig.h"
 #include "support/scripted_seats.h"
 
 namespace zhombus::testing {
@@ -12,15 +13,7 @@ namespace {
 // Stands for cards already held; no deck card has this code.
 constexpr CardCode kMarker = 200;
 
-struct Rig {
-    FakeClock clock;
-    FakeView view{clock};
-    Random rng{7};
-    Opponents opp;
-    ScriptedSeats seats;
-    Table table{view, clock, rng, opp, seats};
-    GameState& st = table.st;
-
+struct RefillRig : Rig {
     // An identity deck and hands holding `count` marker cards in slots 1..count.
     void Prepare(int deck_pos, std::array<int, 5> counts) {
         for (int j = 1; j <= kDeckSize; ++j) st.Deck[j] = static_cast<CardCode>(j + 23);
@@ -92,9 +85,9 @@ TEST(DrawFromDeck, RefillsInSeatOrderAndMarksSeatsOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig rig;
+        RefillRig rig;
         rig.Prepare(c.deck_pos, c.counts);
-        rig.table.DrawFromDeck();
+        rig.t.DrawFromDeck();
         EXPECT_EQ(rig.st.DeckPos, c.deck_pos_after);
         EXPECT_EQ(rig.view.deck_visible, c.pile_shown);
         for (int i = 1; i <= kSeats; ++i) {
@@ -125,7 +118,7 @@ TEST(TakeTable, FillsTheLowestHolesAttackCardsFirst) {
     st.TableBeaten[1] = true;
     st.AttackImageUsed[1] = st.AttackImageUsed[2] = true;
     rig.view.attack_picture[1] = 30;
-    rig.table.TakeTable(3);
+    rig.t.TakeTable(3);
     // Slots 2, 5 and 7, in that order.
     EXPECT_EQ(st.CardCount[3], 7);
     std::vector<int> hand(st.Seats[3].Cards.begin() + 1, st.Seats[3].Cards.begin() + 9);
@@ -157,7 +150,7 @@ TEST(TakeTable, AComputerTakerPausesOnlyWithMoreThanTwoSeatsInPlay) {
         st.TableAttack[1] = 30;
         std::vector<bool> table_full_at_pause;
         rig.view.on_pause = [&] { table_full_at_pause.push_back(st.TableAttack[1] != 0); };
-        rig.table.TakeTable(c.taker);
+        rig.t.TakeTable(c.taker);
         EXPECT_EQ(st.Seats[c.taker].Cards[1], 30);
         if (!c.paced) {
             EXPECT_TRUE(table_full_at_pause.empty());
@@ -178,9 +171,9 @@ TEST(TakeTable, AFullHandLosesTheCardsThatDoNotFit) {
     st.TableAttack[1] = 50;
     st.TableAttack[2] = 51;
     st.TableDefence[1] = 55;
-    rig.table.TakeTable(1);
+    rig.t.TakeTable(1);
     EXPECT_EQ(st.CardCount[1], 20);
-    EXPECT_EQ(rig.table.CardsOutOfPlay(), 2);
+    EXPECT_EQ(rig.t.CardsOutOfPlay(), 2);
     int held = 0;
     for (int j = 1; j <= kHandSlots; ++j) held += st.Seats[1].Cards[j] != 0;
     EXPECT_EQ(held, 20);
@@ -214,8 +207,8 @@ TEST(RuleChecks, CanThrowInAndAllBeaten) {
         rig.st.TableBeaten = c.beaten;
         rig.st.TableDefence = c.defence;
         for (std::size_t j = 0; j < c.human.size(); ++j) rig.st.Seats[1].Cards[j + 3] = c.human[j];
-        EXPECT_EQ(rig.table.CanThrowIn(), c.can_throw_in);
-        EXPECT_EQ(rig.table.AllBeaten(), c.all_beaten);
+        EXPECT_EQ(rig.t.CanThrowIn(), c.can_throw_in);
+        EXPECT_EQ(rig.t.AllBeaten(), c.all_beaten);
     }
 }
 
@@ -223,7 +216,7 @@ TEST(RuleChecks, OnlyTheHumansHandCountsForThrowIns) {
     Rig rig;
     rig.st.TableAttack[1] = 24;
     rig.st.Seats[2].Cards[1] = 25;
-    EXPECT_FALSE(rig.table.CanThrowIn());
+    EXPECT_FALSE(rig.t.CanThrowIn());
 }
 
 // A view whose event wait gives control back early, as a real one does after every event.
