@@ -72,7 +72,7 @@ class Form1 : public QMainWindow, public TableView {
     QPushButton* Bring() const { return bring_; }
     QPushButton* OKButton() const { return ok_button_; }
 
-    // The menu "Меню"; the lead connects the three commands.
+    // The menu "Меню"; the table at play connects its three commands.
     QMenu* MUMU() const { return mumu_; }
     QAction* mnuFon() const { return mnu_fon_; }
     QAction* mnuAutors() const { return mnu_autors_; }
