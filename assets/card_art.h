@@ -1,9 +1,8 @@
 #pragma once
 // The pieces of a face, shared by the files that paint them.
 #include <QColor>
+#include <QPainter>
 #include <QPointF>
-
-class QPainter;
 
 namespace zhombus::art {
 
@@ -17,6 +16,18 @@ inline const QColor kSkin(252, 218, 176);
 
 // Card centre, about which the lower half of every face is the upper half turned round.
 inline constexpr QPointF kCardCentre(35.5, 48.0);
+
+// Paints `half` as it is and again turned round the card centre: the double-headed design.
+template <typename Half>
+void PaintBothHeads(QPainter& p, Half half) {
+    half();
+    p.save();
+    p.translate(kCardCentre);
+    p.rotate(180);
+    p.translate(-kCardCentre);
+    half();
+    p.restore();
+}
 
 void PaintPips(QPainter& p, int rank, int suit);  // 6..10
 void PaintAce(QPainter& p, int suit);

@@ -94,13 +94,7 @@ void PaintCardGround(QPainter& p) {
 }
 
 void PaintCornerMarks(QPainter& p, const QString& label, int suit) {
-    PaintCornerPair(p, label, suit);
-    p.save();
-    p.translate(kCardCentre);
-    p.rotate(180);
-    p.translate(-kCardCentre);
-    PaintCornerPair(p, label, suit);
-    p.restore();
+    PaintBothHeads(p, [&] { PaintCornerPair(p, label, suit); });
 }
 
 QRect CornerMarkRect() {

@@ -328,13 +328,7 @@ void PaintHalf(QPainter& p, int rank, int suit) {
 }  // namespace
 
 void PaintCourt(QPainter& p, int rank, int suit) {
-    PaintHalf(p, rank, suit);
-    p.save();
-    p.translate(kCardCentre);
-    p.rotate(180);
-    p.translate(-kCardCentre);
-    PaintHalf(p, rank, suit);
-    p.restore();
+    PaintBothHeads(p, [&] { PaintHalf(p, rank, suit); });
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 0.7));
