@@ -105,7 +105,11 @@ void CompDefend(Table& t, int p) {
                 i = 0;
                 continue;
             }
-            if ((me.Skill == 1 || me.Skill == 2) && RefusesTrump(t, me.Skill)) choice = {};
+            if (me.Skill == 1 || me.Skill == 2) {
+                // Without a trump to refuse the seat takes whatever is drawn.
+                if (choice.Found()) t.NoteRandomChoice();
+                if (RefusesTrump(t, me.Skill)) choice = {};
+            }
         }
         if (!choice.Found()) {
             Take(t, p);

@@ -28,6 +28,12 @@ bool HoldsAnyCard(const SeatRec& seat) {
     return false;
 }
 
+int CardsHeld(const SeatRec& seat) {
+    int n = 0;
+    for (int j = 1; j <= kHandSlots; ++j) n += seat.Cards[j] != kNoCard ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 void CompMove(Table& t, int seat) {
@@ -48,6 +54,8 @@ void CompMove(Table& t, int seat) {
     } else if (me.Skill == 1) {
         // Reseeding before every draw is how this level has always played; the
         // generator carries on when the clock has not moved, so the search ends.
+        // From a single card the draws decide nothing.
+        if (CardsHeld(me) > 1) t.NoteRandomChoice();
         do {
             t.Reseed();
             lead.slot = t.Rng().Below(kHandSlots) + 1;

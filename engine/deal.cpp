@@ -52,6 +52,7 @@ void Table::NewGame() {
     cards_out_of_play_ = 0;
     bouts_ = 0;
     repetition_draw_ = false;
+    random_choices_ = 0;
     positions_seen_.clear();
 }
 

@@ -78,9 +78,13 @@ void Table::ThrowInWait() {
     st.WaitThrowIn = false;
 }
 
-// Once the human is out, the computer seats can take in turn for ever. Like a board
-// game, a position standing at the top of a bout for the third time ends it as a draw.
+// Once the human is out, the computer seats can take in turn for ever. A position that
+// stands at the top of a bout for the third time in a row, with no random choice between
+// its showings, can only come round again: the game ends as a draw. Random choices might
+// still leave a cycle, but a position that has stood ten times ends the game all the same.
 bool Table::RepetitionDraw() {
+    constexpr int kRunToDraw = 3;
+    constexpr int kShowingsToDraw = 10;
     if (!st.Seats[kHuman].Finished) return false;
     std::string key;
     key.reserve(kSeats * (kHandSlots + 2) + 8);
@@ -92,7 +96,11 @@ bool Table::RepetitionDraw() {
     key.push_back(static_cast<char>(st.Attacker));
     key.push_back(static_cast<char>(st.Defender));
     key.push_back(static_cast<char>(st.DeckPos));
-    if (++positions_seen_[key] < 3) return false;
+    Showings& seen = positions_seen_[key];
+    seen.run = seen.count > 0 && seen.choices == random_choices_ ? seen.run + 1 : 1;
+    ++seen.count;
+    seen.choices = random_choices_;
+    if (seen.run < kRunToDraw && seen.count < kShowingsToDraw) return false;
     repetition_draw_ = true;
     return true;
 }

@@ -76,6 +76,10 @@ class Table {
     void OnThrowInOk();
     void OnHandCardHover(int index);
 
+    // The computer players call this for every choice they draw at random between moves
+    // that differ: a position seen again after one proves no cycle.
+    void NoteRandomChoice() { ++random_choices_; }
+
     // Puts a card into the lowest empty slot of a hand; false when all 20 are taken.
     bool PutIntoHand(int seat, CardCode card);
 
@@ -104,7 +108,13 @@ class Table {
     int cards_out_of_play_ = 0;
     int bouts_ = 0;
     bool repetition_draw_ = false;
-    std::map<std::string, int> positions_seen_;
+    std::uint64_t random_choices_ = 0;
+    struct Showings {
+        int count = 0;              // times at the top of a bout
+        int run = 0;                // the last of them in a row with no random choice between
+        std::uint64_t choices = 0;  // random_choices_ at the last of them
+    };
+    std::map<std::string, Showings> positions_seen_;
 };
 
 }  // namespace zhombus

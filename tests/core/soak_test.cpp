@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <stdexcept>
@@ -93,6 +94,7 @@ struct Tally {
     int with_cards_lost = 0;
     int cards_lost = 0;
     int repetition_draws = 0;
+    int draws_with_random_seats = 0;  // a seat at level 1 or 2 still in play
     int most_bouts = 0;
     std::array<int, kSeats + 1> losers{};
     std::vector<std::string> faults;
@@ -111,14 +113,30 @@ GameSetup SetupOf(int game) {
     return setup;
 }
 
-// Plays games first, first + step, ... below kGames on one table, as the program would.
-Tally PlayShare(int first, int step) {
+// A local run may ask for more games through ZHOMBUS_SOAK_GAMES; CI plays the default.
+int GamesToPlay() {
+    const char* asked = std::getenv("ZHOMBUS_SOAK_GAMES");
+    const long n = asked ? std::strtol(asked, nullptr, 10) : 0;
+    return n > 0 && n <= 100'000'000 ? static_cast<int>(n) : kGames;
+}
+
+bool RandomSeatInPlay(const GameState& st) {
+    for (int s = 2; s <= kSeats; ++s) {
+        if (!st.Seats[s].Finished && (st.Seats[s].Skill == 1 || st.Seats[s].Skill == 2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Plays games first, first + step, ... below `games` on one table, as the program would.
+Tally PlayShare(int first, int step, int games) {
     Tally tally;
     Headless h;
     h.max_bouts = kBoutLimit;  // past it Play throws: the game does not end
     Checker check(h);
     h.after_move = [&](Move move, int) { check.AfterMove(move); };
-    for (int game = first; game < kGames; game += step) {
+    for (int game = first; game < games; game += step) {
         const auto fault = [&](const std::string& what) {
             tally.faults.push_back("game " + std::to_string(game) + ": " + what);
         };
@@ -140,6 +158,7 @@ Tally PlayShare(int first, int step) {
         if (result == kDraw) {
             if (!t.EndedByRepetition()) fault("ended with nobody in play");
             ++tally.repetition_draws;
+            if (RandomSeatInPlay(t.st)) ++tally.draws_with_random_seats;
         } else if (result < 1 || result > kSeats || t.PlayersLeft() != 1 ||
                    t.st.Seats[result].Finished || t.st.CardCount[result] <= 0) {
             fault("no single loser holding cards");
@@ -153,9 +172,10 @@ Tally PlayShare(int first, int step) {
 TEST(Soak, WholeGamesKeepEveryRule) {
     // The games are independent, so they are shared out over a few threads.
     const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int games = GamesToPlay();
     std::vector<std::future<Tally>> shares;
     for (int w = 0; w < workers; ++w)
-        shares.push_back(std::async(std::launch::async, PlayShare, w, workers));
+        shares.push_back(std::async(std::launch::async, PlayShare, w, workers, games));
     Tally all;
     for (auto& share : shares) {
         const Tally t = share.get();
@@ -163,21 +183,24 @@ TEST(Soak, WholeGamesKeepEveryRule) {
         all.with_cards_lost += t.with_cards_lost;
         all.cards_lost += t.cards_lost;
         all.repetition_draws += t.repetition_draws;
+        all.draws_with_random_seats += t.draws_with_random_seats;
         all.most_bouts = std::max(all.most_bouts, t.most_bouts);
         for (int s = 1; s <= kSeats; ++s) all.losers[s] += t.losers[s];
         all.faults.insert(all.faults.end(), t.faults.begin(), t.faults.end());
     }
     for (std::size_t i = 0; i < all.faults.size() && i < 20; ++i) ADD_FAILURE() << all.faults[i];
-    EXPECT_EQ(all.games, kGames);
+    EXPECT_EQ(all.games, games);
 
     std::cout << "[ soak ] " << all.games << " games, at most " << all.most_bouts << " bouts; "
               << all.with_cards_lost << " games lost " << all.cards_lost
-              << " cards to the 20-slot rule; " << all.repetition_draws
-              << " repetition draws; losers by seat " << all.losers[1] << " " << all.losers[2]
-              << " " << all.losers[3] << " " << all.losers[4] << "\n";
+              << " cards to the 20-slot rule; " << all.repetition_draws << " repetition draws ("
+              << all.draws_with_random_seats
+              << " with a seat at level 1 or 2 in play); losers by seat " << all.losers[1] << " "
+              << all.losers[2] << " " << all.losers[3] << " " << all.losers[4] << "\n";
     ::testing::Test::RecordProperty("games_with_cards_out_of_play", all.with_cards_lost);
     ::testing::Test::RecordProperty("cards_out_of_play", all.cards_lost);
     ::testing::Test::RecordProperty("repetition_draws", all.repetition_draws);
+    ::testing::Test::RecordProperty("draws_with_random_seats", all.draws_with_random_seats);
     ::testing::Test::RecordProperty("most_bouts", all.most_bouts);
 }
 
