@@ -113,6 +113,9 @@ class TablePlayTest : public QObject {
 
     void wholeGamesByMouse();
     void clicksDuringAPauseChangeNothing();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
+    void takeQueuedBehindTheLastBeatChangesNothing();
     void exitEndsTheLoopAtOnce_data();
     void exitEndsTheLoopAtOnce();
     void aboutBoxReturnsToTheSameWait();
@@ -204,6 +207,133 @@ void TablePlayTest::clicksDuringAPauseChangeNothing() {
     QCOMPARE(after, before);
     // The game went on from where the pause stood.
     QVERIFY(reached_defence);
+}
+
+void TablePlayTest::doubleClickIsOneClick_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<int>("placed");
+    QTest::newRow("a double-click") << true << 1;
+    // Two clicks on the same spot are two plays: the second snaps to the card on the left.
+    QTest::newRow("two clicks") << false << 2;
+}
+
+void TablePlayTest::doubleClickIsOneClick() {
+    QFETCH(bool, doubleClick);
+    QFETCH(int, placed);
+    const InstantClock clock;
+    Rig rig(clock, 12);
+    MousePlayer& p = rig.player;
+    p.autoplay = false;
+    QSignalSpy clicks(&rig.Window(), &Form1::HandCardClicked);
+    bool done = false;
+    CardCode nine = kNoCard, eight = kNoCard;
+    p.hook = [&] {
+        if (done || !rig.St().WaitDefence) return false;
+        done = true;
+        // Two open attack cards, a six and a seven, and in hand the eight and the nine of
+        // their suit, which is not trumps: each card in hand beats one of them.
+        GameState& st = rig.Rules().st;
+        const int suit = (st.TrumpSuit + 1) % 4;
+        auto card = [suit](int rank) { return static_cast<CardCode>(rank * 4 + suit); };
+        for (int i = 1; i <= kTableSlots; ++i) {
+            st.TableAttack[i] = i <= 2 ? card(5 + i) : kNoCard;
+            st.TableBeaten[i] = false;
+            st.TableDefence[i] = kNoCard;
+            st.AttackImageUsed[i] = i <= 2;
+            rig.Window().SetAttackPicture(i, st.TableAttack[i]);
+            rig.Window().SetDefencePicture(i, kNoCard);
+        }
+        eight = card(8);
+        nine = card(9);
+        st.Seats[kHuman].Cards.fill(kNoCard);
+        st.Seats[kHuman].Cards[1] = nine;
+        st.Seats[kHuman].Cards[2] = eight;
+        st.CardCount[kHuman] = 2;
+        rig.Rules().SortHumanHand();
+        rig.Rules().ShowHumanHand();
+        if (st.Seats[kHuman].Cards[2] != nine) p.Fail(QStringLiteral("the hand sorted otherwise"));
+
+        clicks.clear();
+        const QPoint at = p.HandPoint(2);
+        if (doubleClick) {
+            QTest::mouseDClick(rig.Window().windowHandle(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(rig.Window().windowHandle(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(rig.Window().windowHandle(), Qt::LeftButton, {}, at);
+        }
+        rig.Window().RequestExit();
+        return true;
+    };
+    p.Start();
+    int outcome = 0;
+    QString why;
+    QVERIFY(!rig.Play(&outcome, &why));
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QVERIFY(done);
+    const GameState& st = rig.St();
+    QCOMPARE(clicks.size(), placed);
+    QVERIFY(st.TableBeaten[1]);
+    QCOMPARE(st.TableDefence[1], nine);
+    QCOMPARE(st.TableBeaten[2], placed == 2);
+    QCOMPARE(st.TableDefence[2], placed == 2 ? eight : kNoCard);
+    QCOMPARE(st.CardCount[kHuman], 2 - placed);
+    QCOMPARE(st.Seats[kHuman].Cards[1], placed == 2 ? kNoCard : eight);
+    // One card laid leaves the defence open; two end it.
+    QCOMPARE(st.WaitDefence, placed == 1);
+    QCOMPARE(st.DefenceDone, placed == 2);
+}
+
+void TablePlayTest::takeQueuedBehindTheLastBeatChangesNothing() {
+    // A deal whose first lead the human can beat.
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        const InstantClock clock;
+        Rig rig(clock, seed);
+        MousePlayer& p = rig.player;
+        p.autoplay = false;
+        bool beatable = false, checked = false;
+        QByteArray after_beat, after_take;
+        CardCode laid = kNoCard;
+        p.hook = [&] {
+            const GameState& st = rig.St();
+            if (!p.Waiting()) return true;
+            if (!after_beat.isEmpty()) {
+                // The loop has had its turn: the bout was held, not taken. Either a card
+                // was added and the human answers again, or the human leads the next bout.
+                checked = !st.DefenderTook &&
+                          (st.WaitDefence ? st.TableDefence[1] == laid : st.Attacker == kHuman);
+                rig.Window().RequestExit();
+                return true;
+            }
+            int k = 1;
+            while (k <= kHandSlots && (st.Seats[kHuman].Cards[k] == kNoCard ||
+                                       !Beatable(st, st.Seats[kHuman].Cards[k])))
+                ++k;
+            if (!st.WaitDefence || k > kHandSlots) {
+                rig.Window().RequestExit();
+                return true;
+            }
+            beatable = true;
+            laid = st.Seats[kHuman].Cards[k];
+            // Both clicks reach the window before the loop looks at its flags again.
+            if (!p.ClickHand(k)) return true;
+            after_beat = Fingerprint(rig.Window(), st);
+            if (!st.DefenceDone || !rig.Window().Bring()->isVisible())
+                p.Fail(QStringLiteral("the beat did not end the defence with БЕРУ! still shown"));
+            ClickThroughWindow(rig.Window().Bring());
+            after_take = Fingerprint(rig.Window(), st);
+            return true;
+        };
+        p.Start();
+        int outcome = 0;
+        QString why;
+        QVERIFY(!rig.Play(&outcome, &why));
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        if (!beatable) continue;
+        QCOMPARE(after_take, after_beat);
+        QVERIFY(checked);
+        return;
+    }
+    QFAIL("no deal in 50 whose first lead the human can beat");
 }
 
 void TablePlayTest::exitEndsTheLoopAtOnce_data() {
