@@ -50,6 +50,7 @@ void Form2::BuildControls() {
 
     idiot_ = new QLabel(this);
     idiot_->setGeometry(TwipsToPx(720, 960, 5415, 615));
+    idiot_->setTextFormat(Qt::PlainText);  // the loser's name is shown as written
     idiot_->setAlignment(Qt::AlignCenter);
     idiot_->setWordWrap(true);
     idiot_->setAttribute(Qt::WA_TranslucentBackground);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <utility>
 
@@ -32,6 +33,7 @@ QLabel* Picture(QWidget* parent, const QRect& place, const QPixmap& picture, boo
 QLabel* Text(QWidget* parent, const QRect& place, const QString& text, const QFont& font,
              QColor colour, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // a profile name is shown as written
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(align);
@@ -195,7 +197,8 @@ void OpponentChoose::ShowSlot(int slot, const QPixmap& picture, const QString& n
     op_[slot]->setPixmap(picture);
     QLabel* label = nam_[slot];
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
-    label->setToolTip(label->text() == name ? QString() : name);
+    // A tooltip has no plain-text switch: Qt takes anything that looks like markup as such.
+    label->setToolTip(label->text() == name ? QString() : Qt::convertFromPlainText(name));
 }
 
 void OpponentChoose::OnOpponentsConfirmed() {
