@@ -7,6 +7,7 @@
 
 #include "assets/fonts.h"
 #include "assets/roster_art.h"
+#include "roster/gui/centred_on_screen.h"
 #include "table/gui/twips.h"
 
 namespace zhombus {
@@ -30,6 +31,7 @@ Form2::Form2(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     BuildControls();
+    CentreWhenShown(this);
 }
 
 void Form2::BuildControls() {

@@ -12,6 +12,7 @@
 
 #include "assets/fonts.h"
 #include "assets/roster_art.h"
+#include "roster/gui/centred_on_screen.h"
 #include "roster/gui/profile_picture.h"
 #include "table/gui/twips.h"
 
@@ -64,6 +65,7 @@ OpponentChoose::OpponentChoose(std::filesystem::path program_dir, Opponents& opp
       opponents_(opponents),
       reseed_(std::move(reseed)) {
     BuildControls();
+    CentreWhenShown(this);
 }
 
 void OpponentChoose::BuildControls() {
