@@ -116,7 +116,9 @@ void Table::OnHandCardClick(int index) {
     }
 }
 
+// A button click queued behind the click that ended its wait finds the wait closed.
 void Table::OnTakeClick() {
+    if (!st.WaitDefence || st.DefenceDone) return;
     view_.SetTakeButtonVisible(false);
     for (int i = kTableSlots; i >= 1; --i) {
         if (st.TableAttack[i] != kNoCard) {
@@ -131,6 +133,7 @@ void Table::OnTakeClick() {
 }
 
 void Table::OnThrowInOk() {
+    if (!st.WaitThrowIn || st.ThrowInDone) return;
     view_.SetOkButtonVisible(false);
     st.ThrowInDone = true;
     st.WaitThrowIn = false;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -171,15 +170,6 @@ void Form3::changeEvent(QEvent* event) {
 void Form3::showEvent(QShowEvent* event) {
     FitToOuterSize();
     QDialog::showEvent(event);
-}
-
-// No buttons, so no Escape either: the close box is the way out.
-void Form3::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // Qt sizes the client area; the frame is the platform's. Size the client so that both come

@@ -31,7 +31,6 @@ class Form3 : public QDialog {
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private slots:
     void Timer1Timer();

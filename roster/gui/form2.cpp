@@ -7,6 +7,7 @@
 
 #include "assets/fonts.h"
 #include "assets/roster_art.h"
+#include "roster/gui/centred_on_screen.h"
 #include "table/gui/twips.h"
 
 namespace zhombus {
@@ -30,6 +31,7 @@ Form2::Form2(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     BuildControls();
+    CentreWhenShown(this);
 }
 
 void Form2::BuildControls() {
@@ -50,6 +52,7 @@ void Form2::BuildControls() {
 
     idiot_ = new QLabel(this);
     idiot_->setGeometry(TwipsToPx(720, 960, 5415, 615));
+    idiot_->setTextFormat(Qt::PlainText);  // the loser's name is shown as written
     idiot_->setAlignment(Qt::AlignCenter);
     idiot_->setWordWrap(true);
     idiot_->setAttribute(Qt::WA_TranslucentBackground);

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <utility>
 
 #include "assets/fonts.h"
 #include "assets/roster_art.h"
+#include "roster/gui/centred_on_screen.h"
 #include "roster/gui/profile_picture.h"
 #include "table/gui/twips.h"
 
@@ -32,6 +34,7 @@ QLabel* Picture(QWidget* parent, const QRect& place, const QPixmap& picture, boo
 QLabel* Text(QWidget* parent, const QRect& place, const QString& text, const QFont& font,
              QColor colour, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // a profile name is shown as written
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(align);
@@ -62,6 +65,7 @@ OpponentChoose::OpponentChoose(std::filesystem::path program_dir, Opponents& opp
       opponents_(opponents),
       reseed_(std::move(reseed)) {
     BuildControls();
+    CentreWhenShown(this);
 }
 
 void OpponentChoose::BuildControls() {
@@ -195,7 +199,8 @@ void OpponentChoose::ShowSlot(int slot, const QPixmap& picture, const QString& n
     op_[slot]->setPixmap(picture);
     QLabel* label = nam_[slot];
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
-    label->setToolTip(label->text() == name ? QString() : name);
+    // A tooltip has no plain-text switch: Qt takes anything that looks like markup as such.
+    label->setToolTip(label->text() == name ? QString() : Qt::convertFromPlainText(name));
 }
 
 void OpponentChoose::OnOpponentsConfirmed() {

@@ -32,6 +32,8 @@ QLabel* AddLabel(QWidget* layer, const char* name, const TwipRect& box) {
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(ToPx(box));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The turn labels carry the opponents' names, which are shown as written.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

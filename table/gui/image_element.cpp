@@ -67,6 +67,12 @@ void ImageElement::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit Clicked(index_);
 }
 
+// The second press of a double-click is not a press: its release must not click again.
+void ImageElement::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed_ = false;
+    event->accept();
+}
+
 void ImageElement::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit MouseMoved(index_);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -30,8 +31,10 @@ TableGame::TableGame(Random& rng, const Clock& clock, const Opponents& opponents
     connect(f, &Form1::HandCardHovered, this, [this](int k) { table_.OnHandCardHover(k); });
     connect(f, &Form1::TakeClicked, this, [this] { table_.OnTakeClick(); });
     connect(f, &Form1::OkClicked, this, [this] { table_.OnThrowInOk(); });
-    connect(f->mnuFon(), &QAction::triggered, this,
-            [this] { background_->OnMenuBackground(form_.get()); });
+    connect(f->mnuFon(), &QAction::triggered, this, [this] {
+        background_->OnMenuBackground(form_.get());
+        form_->activateWindow();
+    });
     connect(f->mnuAutors(), &QAction::triggered, this, &TableGame::OnMenuAbout);
     connect(f->mExit(), &QAction::triggered, this, &TableGame::OnMenuExit);
     f->installEventFilter(this);
@@ -58,6 +61,8 @@ void TableGame::OnMenuExit() {
 
 void TableGame::OnMenuAbout() {
     Form3::ShowModal(form_.get(), rng_, clock_);
+    // Without a window manager nothing hands the keyboard back once a dialog has closed.
+    form_->activateWindow();
 }
 
 void TableGame::TileSurface() {
@@ -84,18 +89,42 @@ int TableGame::ShowAndPlay() {
     return table_.GameOutcome();
 }
 
-// The activation comes once the window stands on screen at its maximized size, so the
-// background covers all of it; a window manager may take a moment to get there.
-void TableGame::WaitUntilShown() {
-    QWindow* window = form_->windowHandle();
+namespace {
+
+// Pumps events until `done` holds, for two seconds at most.
+template <typename Done>
+void PumpUntil(Done done) {
     QElapsedTimer waited;
     waited.start();
-    while (window && !window->isExposed() && waited.elapsed() < 2000) {
+    while (!done() && waited.elapsed() < 2000) {
         QTimer wake;
         wake.setSingleShot(true);
         wake.start(20);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The activation comes once the window stands on screen at its maximized size, so the
+// background covers all of it; a window manager may take a moment to get there. Without
+// one nothing maximizes the window, so it is given the screen's available area here.
+void TableGame::WaitUntilShown() {
+    QWindow* window = form_->windowHandle();
+    PumpUntil([window] { return !window || window->isExposed(); });
+    const QScreen* screen = form_->screen();
+    if (window && screen) {
+        const QRect area = screen->availableGeometry();
+        const QSize outer = window->frameGeometry().size();
+        if (outer.width() < area.width() || outer.height() < area.height()) {
+            const QRect client = area.marginsRemoved(window->frameMargins());
+            form_->setGeometry(client);
+            PumpUntil([this, client] { return form_->geometry() == client; });
+        }
+    }
+    // Keyboard focus, so the menu's shortcuts work before any click.
+    form_->activateWindow();
     QCoreApplication::processEvents();
 }
 

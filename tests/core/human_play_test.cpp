@@ -195,6 +195,63 @@ TEST(HumanPlay, TakeOfAnEmptyTableKeepsTheRememberedSuit) {
     EXPECT_TRUE(r.st.DefenderTook);
 }
 
+// A button click that arrives once its wait has closed (or before it opened) changes
+// nothing: not the table, not the hand, not a flag, not the buttons.
+TEST(HumanPlay, ButtonsActOnlyDuringTheirWait) {
+    struct Case {
+        const char* name;
+        bool take;  // БЕРУ!, else OK
+        bool wait;
+        bool done;
+        bool other_wait;  // the other button's wait is open instead
+    };
+    const Case cases[] = {
+        {"БЕРУ! after the last card was beaten", true, false, true, false},
+        {"БЕРУ! with no wait", true, false, false, false},
+        {"БЕРУ! during the throw-in turn", true, false, false, true},
+        {"БЕРУ! with the done flag already set", true, true, true, false},
+        {"OK after the turn ended", false, false, true, false},
+        {"OK with no wait", false, false, false, false},
+        {"OK during the defence", false, false, false, true},
+        {"OK with the done flag already set", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        Defending(r, {28, 37}, {24, 0, 59});
+        r.Defence({32, 39});
+        r.st.TakenSuit[1] = Clubs;
+        r.view.ok_button = true;
+        r.st.WaitDefence = c.take ? c.wait : c.other_wait;
+        r.st.DefenceDone = c.take && c.done;
+        r.st.WaitThrowIn = c.take ? c.other_wait : c.wait;
+        r.st.ThrowInDone = !c.take && c.done;
+        const GameState before = r.st;
+        const FakeView view = r.view;
+
+        if (c.take) {
+            r.t.OnTakeClick();
+        } else {
+            r.t.OnThrowInOk();
+        }
+
+        EXPECT_EQ(r.AttackCards(), (std::vector<CardCode>{28, 37, 0, 0, 0, 0})) << c.name;
+        EXPECT_EQ(r.HandOf(1), Slots({24, 0, 59})) << c.name;
+        EXPECT_EQ(r.st.TableDefence, before.TableDefence) << c.name;
+        EXPECT_EQ(r.st.TakenSuit[1], Clubs) << c.name;
+        EXPECT_EQ(r.st.WaitDefence, before.WaitDefence) << c.name;
+        EXPECT_EQ(r.st.DefenceDone, before.DefenceDone) << c.name;
+        EXPECT_EQ(r.st.DefenderTook, before.DefenderTook) << c.name;
+        EXPECT_EQ(r.st.WaitThrowIn, before.WaitThrowIn) << c.name;
+        EXPECT_EQ(r.st.ThrowInDone, before.ThrowInDone) << c.name;
+        EXPECT_TRUE(r.view.take_button) << c.name;
+        EXPECT_TRUE(r.view.ok_button) << c.name;
+        EXPECT_EQ(r.view.hand_picture, view.hand_picture) << c.name;
+        EXPECT_EQ(r.view.attack_picture, view.attack_picture) << c.name;
+        EXPECT_EQ(r.view.defence_picture, view.defence_picture) << c.name;
+        EXPECT_EQ(r.view.log, view.log) << c.name;
+    }
+}
+
 // Seat 2 attacks seat 3; the human throws in.
 struct ThrowInCase {
     const char* name;

@@ -232,21 +232,30 @@ class AboutWindowTest : public QObject {
         ExpectDesign(*f);
     }
 
-    // Shown modally until the close box, animating meanwhile; Escape alone does not close it.
-    // Closed, it is gone.
+    // Shown modally until the close box or Escape, animating meanwhile. Closed, it is gone.
+    void showModal_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        // Where no window manager draws a close box, Escape is the way out.
+        QTest::newRow("Escape") << true;
+    }
     void showModal() {
+        QFETCH(bool, escape);
         QPointer<Form3> seen;
         bool animated = false;
-        bool escape_kept_it = false;
+        bool closed = false;
         QTimer::singleShot(300, [&] {
             seen = qobject_cast<Form3*>(QApplication::activeModalWidget());
             if (!seen) return;
             const AboutCards& c = seen->Cards();
             for (int k = 1; k <= kAboutCards; ++k)
                 animated = animated || c.Left[k] != 840 * k - 480 || c.ShownFace[k] != 100;
-            QTest::keyClick(seen, Qt::Key_Escape);
-            escape_kept_it = seen->isVisible();
-            seen->close();
+            if (escape) {
+                QTest::keyClick(seen->windowHandle(), Qt::Key_Escape);
+            } else {
+                seen->close();
+            }
+            closed = !seen->isVisible();
         });
         // Whatever happens above, the modal loop must end.
         QTimer::singleShot(5000, [] {
@@ -254,7 +263,7 @@ class AboutWindowTest : public QObject {
         });
         Form3::ShowModal(nullptr, rng, clock);
         QVERIFY(animated);
-        QVERIFY(escape_kept_it);
+        QVERIFY(closed);
         QVERIFY(seen.isNull());
     }
 };

@@ -9,6 +9,7 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "assets/roster_art.h"
 #include "roster/gui/opponent_choose.h"
 #include "settings/cp1251.h"
+#include "shown_text.h"
 
 using namespace zhombus;
 namespace fs = std::filesystem;
@@ -44,15 +46,16 @@ std::string Bmp(const QImage& image) {
     return bytes.toStdString();
 }
 
-// A program folder with profiles p01, p02, ...: row k is "Игрок k" with skills[k - 1].
+// A program folder with profiles p01, p02, ...: row k is "Игрок k" (or names[k - 1]) with
+// skills[k - 1].
 class ProgramFolder {
   public:
-    explicit ProgramFolder(const QList<int>& skills) {
+    explicit ProgramFolder(const QList<int>& skills, const QStringList& names = {}) {
         for (int k = 1; k <= skills.size(); ++k) {
             const fs::path p = Profile(k);
             fs::create_directories(p);
             std::string name;
-            Utf8ToCp1251(RowName(k).toStdString(), &name);
+            Utf8ToCp1251((k <= names.size() ? names[k - 1] : RowName(k)).toStdString(), &name);
             WriteFile(p / "settings.txt", name + "\r\n" + std::to_string(skills[k - 1]) + "\r\n");
             QImage image(30, 20, QImage::Format_RGB32);
             image.fill(RowColour(k));
@@ -317,6 +320,43 @@ class ChooserWindowTest : public QObject {
         QCOMPARE(c.window.Nam(2)->text(), RowName(2));
         QTest::mouseClick(c.window.Command1(), Qt::LeftButton);
         QCOMPARE(c.window.FacePicture(3).toImage(), placeholder);
+    }
+
+    // Names with markup characters are shown as written: in the list, in the previews, and
+    // in the tooltip of a preview too narrow for its name.
+    void namesShowAsWritten() {
+        const QStringList names = {QStringLiteral("<b>Big</b>"),
+                                   QStringLiteral("<font color=red>Red</font>"),
+                                   QStringLiteral("Tom & <i>Jerry</i> &amp; <u>Spike</u>")};
+        const ProgramFolder folder({1, 2, 3}, names);
+        Chooser c(folder);
+        QVERIFY(c.Show());
+        for (int k = 1; k <= 3; ++k) {
+            const QTreeWidgetItem* item = c.window.lv()->topLevelItem(k - 1);
+            QCOMPARE(item->text(0), names[k - 1]);
+            QVERIFY(item->data(0, Qt::ToolTipRole).isNull());
+            c.Click(k);
+        }
+        int cut = 0;
+        for (int s = 1; s <= 3; ++s) {
+            QLabel* nam = c.window.Nam(s);
+            const QString shown = nam->text();
+            QCOMPARE(zhombus::testing::NotShownAsWritten(nam, shown), QString());
+            if (shown == names[s - 1]) {
+                QVERIFY(nam->toolTip().isEmpty());
+                continue;
+            }
+            ++cut;
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && names[s - 1].startsWith(shown.chopped(1)),
+                     qPrintable(shown));
+            const QPoint at = nam->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, nam->mapToGlobal(at));
+            QApplication::sendEvent(nam, &help);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(zhombus::testing::TooltipShows(QToolTip::text()), names[s - 1]);
+            QToolTip::hideText();
+        }
+        QCOMPARE(cut, 2);  // "<b>Big</b>" fits its label
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "roster/gui/form2.h"
+#include "shown_text.h"
 
 using namespace zhombus;
 
@@ -50,6 +51,19 @@ class LoserWindowTest : public QObject {
                                 .arg(idiot->font().pixelSize())));
         QVERIFY(idiot->font().pixelSize() >= 12);  // still readable
         QVERIFY(idiot->font().pixelSize() <= 32);  // never above the form's 24 points
+    }
+
+    void nameShowsAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold") << QStringLiteral("<b>Big</b> ВЕМЛИК");
+        QTest::newRow("colour") << QStringLiteral("<font color=red>Red</font> ВЕМЛИК");
+    }
+    void nameShowsAsWritten() {
+        QFETCH(QString, text);
+        Form2 dialog;
+        dialog.ShowLoser(text);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(zhombus::testing::NotShownAsWritten(dialog.Idiot(), text), QString());
     }
 
     void buttonsAndCloseBox_data() {

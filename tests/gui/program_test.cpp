@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -138,6 +139,10 @@ class User {
     std::vector<Deal> deals;
     std::vector<QString> loser_texts, expected_texts;
     bool only_dialog_shown = true;
+    // How far the chooser's and the dialog's frames stood from the middle of the screen's
+    // available area at each showing, and where the table stood at each game's first wait.
+    std::vector<QPoint> chooser_off_centre, loser_off_centre;
+    std::vector<QRect> table_frames;
     bool always_modal = true;  // the chooser and the dialog, at every showing
     bool draw_on_table = false;
     QString error;
@@ -193,6 +198,11 @@ class User {
         return s;
     }
 
+    static QPoint OffCentre(QWidget* window) {
+        return window->windowHandle()->frameGeometry().center() -
+               window->screen()->availableGeometry().center();
+    }
+
     void Fail(const QString& what) {
         if (error.isEmpty()) error = what;
         program_.Chooser().close();
@@ -209,6 +219,7 @@ class User {
                 in_chooser_ = true;
                 checked_rows.push_back(CheckedRows());
                 ok_enabled.push_back(chooser.Command1()->isEnabled());
+                chooser_off_centre.push_back(OffCentre(&chooser));
                 if (QApplication::activeModalWidget() != &chooser) always_modal = false;
                 pending_ = checked_rows.size() == 1 ? check_rows : QList<int>{};
             }
@@ -227,6 +238,7 @@ class User {
                 in_loser_ = true;
                 loser_texts.push_back(loser.Idiot()->text());
                 expected_texts.push_back(ExpectedText());
+                loser_off_centre.push_back(OffCentre(&loser));
                 if (Table().isVisible() || chooser.isVisible()) only_dialog_shown = false;
                 if (QApplication::activeModalWidget() != &loser) always_modal = false;
             }
@@ -249,6 +261,7 @@ class User {
             if (starts.size() == loser_texts.size() && player.Waiting()) {
                 starts.push_back(Start());
                 deals.push_back(Rules().st.Deck);
+                table_frames.push_back(Table().windowHandle()->frameGeometry());
             }
             if (Table().Vemlik()->isVisible()) draw_on_table = true;
             player.Tick();
@@ -303,6 +316,17 @@ void ProgramTest::chooseTwoGamesThenQuit() {
     QVERIFY(user.only_dialog_shown);
     QVERIFY(user.always_modal);
     QVERIFY(user.player.tally.leads + user.player.tally.defences > 0);
+
+    // With no window manager to place them: the chooser and the dialog at every showing in
+    // the middle of the screen, the table over all of the screen's available area.
+    for (const auto* off : {&user.chooser_off_centre, &user.loser_off_centre}) {
+        QCOMPARE(off->size(), size_t{2});
+        for (QPoint p : *off)
+            QVERIFY2(qAbs(p.x()) <= 1 && qAbs(p.y()) <= 1,
+                     qPrintable(QStringLiteral("off by %1, %2").arg(p.x()).arg(p.y())));
+    }
+    const QRect area = program.Chooser().screen()->availableGeometry();
+    QCOMPARE(user.table_frames, (std::vector<QRect>{area, area}));
 
     // The same opponents at the same seats: rows 1, 3 and 4 in list order at seats 2, 3, 4.
     QCOMPARE(user.starts.size(), size_t{2});

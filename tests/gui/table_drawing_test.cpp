@@ -5,6 +5,7 @@
 
 #include "assets/base.h"
 #include "engine/table.h"
+#include "shown_text.h"
 #include "support/fake_view.h"
 #include "table/gui/form1.h"
 
@@ -39,6 +40,7 @@ class TableDrawingTest : public QObject {
     void liftedCardStaysLiftedUntilLowered();
     void turnLabels_data();
     void turnLabels();
+    void namesShowAsWritten();
 
   private:
     void SetHand(std::initializer_list<CardCode> cards) {
@@ -169,6 +171,20 @@ void TableDrawingTest::turnLabels() {
     table_->ShowTurnLabels();
     QCOMPARE(form_->Mov()->text(), mov);
     QCOMPARE(form_->Hit()->text(), hit);
+}
+
+void TableDrawingTest::namesShowAsWritten() {
+    opp_.OppName[2] = "<b>Big</b>";
+    opp_.OppName[3] = "<font color=red>Red</font>";
+    table_->st.Attacker = 2;
+    table_->st.Defender = 3;
+    table_->ShowTurnLabels();
+    using testing::NotShownAsWritten;
+    QCOMPARE(NotShownAsWritten(form_->Mov(), QStringLiteral("Ходит <b>Big</b>")), QString());
+    QCOMPARE(NotShownAsWritten(form_->Hit(), QStringLiteral("Бьется <font color=red>Red</font>")),
+             QString());
+    form_->ShowResult("<i>Draw</i>");
+    QCOMPARE(NotShownAsWritten(form_->Vemlik(), QStringLiteral("<i>Draw</i>")), QString());
 }
 
 QTEST_MAIN(TableDrawingTest)

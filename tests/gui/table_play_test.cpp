@@ -1,14 +1,18 @@
 // Playing at the table window by mouse events alone: whole games, the waits and pauses,
 // the hover lift, the ways out and the about box, offscreen.
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "about/gui/form3.h"
+#include "assets/textures.h"
 #include "mouse_player.h"
 #include "table/gui/table_game.h"
+#include "table/gui/table_surface.h"
 
 using namespace zhombus;
 using zhombus::testing::ClickThroughWindow;
@@ -113,9 +117,15 @@ class TablePlayTest : public QObject {
 
     void wholeGamesByMouse();
     void clicksDuringAPauseChangeNothing();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
+    void takeQueuedBehindTheLastBeatChangesNothing();
     void exitEndsTheLoopAtOnce_data();
     void exitEndsTheLoopAtOnce();
-    void aboutBoxReturnsToTheSameWait();
+    void menuDialogReturnsToTheSameWait_data();
+    void menuDialogReturnsToTheSameWait();
+    void tableFillsTheScreenAndTakesTheKeyboard_data();
+    void tableFillsTheScreenAndTakesTheKeyboard();
     void hoverFollowsTheWait();
     void drawShowsAndTheNextDealHidesIt();
 };
@@ -206,6 +216,133 @@ void TablePlayTest::clicksDuringAPauseChangeNothing() {
     QVERIFY(reached_defence);
 }
 
+void TablePlayTest::doubleClickIsOneClick_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<int>("placed");
+    QTest::newRow("a double-click") << true << 1;
+    // Two clicks on the same spot are two plays: the second snaps to the card on the left.
+    QTest::newRow("two clicks") << false << 2;
+}
+
+void TablePlayTest::doubleClickIsOneClick() {
+    QFETCH(bool, doubleClick);
+    QFETCH(int, placed);
+    const InstantClock clock;
+    Rig rig(clock, 12);
+    MousePlayer& p = rig.player;
+    p.autoplay = false;
+    QSignalSpy clicks(&rig.Window(), &Form1::HandCardClicked);
+    bool done = false;
+    CardCode nine = kNoCard, eight = kNoCard;
+    p.hook = [&] {
+        if (done || !rig.St().WaitDefence) return false;
+        done = true;
+        // Two open attack cards, a six and a seven, and in hand the eight and the nine of
+        // their suit, which is not trumps: each card in hand beats one of them.
+        GameState& st = rig.Rules().st;
+        const int suit = (st.TrumpSuit + 1) % 4;
+        auto card = [suit](int rank) { return static_cast<CardCode>(rank * 4 + suit); };
+        for (int i = 1; i <= kTableSlots; ++i) {
+            st.TableAttack[i] = i <= 2 ? card(5 + i) : kNoCard;
+            st.TableBeaten[i] = false;
+            st.TableDefence[i] = kNoCard;
+            st.AttackImageUsed[i] = i <= 2;
+            rig.Window().SetAttackPicture(i, st.TableAttack[i]);
+            rig.Window().SetDefencePicture(i, kNoCard);
+        }
+        eight = card(8);
+        nine = card(9);
+        st.Seats[kHuman].Cards.fill(kNoCard);
+        st.Seats[kHuman].Cards[1] = nine;
+        st.Seats[kHuman].Cards[2] = eight;
+        st.CardCount[kHuman] = 2;
+        rig.Rules().SortHumanHand();
+        rig.Rules().ShowHumanHand();
+        if (st.Seats[kHuman].Cards[2] != nine) p.Fail(QStringLiteral("the hand sorted otherwise"));
+
+        clicks.clear();
+        const QPoint at = p.HandPoint(2);
+        if (doubleClick) {
+            QTest::mouseDClick(rig.Window().windowHandle(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(rig.Window().windowHandle(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(rig.Window().windowHandle(), Qt::LeftButton, {}, at);
+        }
+        rig.Window().RequestExit();
+        return true;
+    };
+    p.Start();
+    int outcome = 0;
+    QString why;
+    QVERIFY(!rig.Play(&outcome, &why));
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QVERIFY(done);
+    const GameState& st = rig.St();
+    QCOMPARE(clicks.size(), placed);
+    QVERIFY(st.TableBeaten[1]);
+    QCOMPARE(st.TableDefence[1], nine);
+    QCOMPARE(st.TableBeaten[2], placed == 2);
+    QCOMPARE(st.TableDefence[2], placed == 2 ? eight : kNoCard);
+    QCOMPARE(st.CardCount[kHuman], 2 - placed);
+    QCOMPARE(st.Seats[kHuman].Cards[1], placed == 2 ? kNoCard : eight);
+    // One card laid leaves the defence open; two end it.
+    QCOMPARE(st.WaitDefence, placed == 1);
+    QCOMPARE(st.DefenceDone, placed == 2);
+}
+
+void TablePlayTest::takeQueuedBehindTheLastBeatChangesNothing() {
+    // A deal whose first lead the human can beat.
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        const InstantClock clock;
+        Rig rig(clock, seed);
+        MousePlayer& p = rig.player;
+        p.autoplay = false;
+        bool beatable = false, checked = false;
+        QByteArray after_beat, after_take;
+        CardCode laid = kNoCard;
+        p.hook = [&] {
+            const GameState& st = rig.St();
+            if (!p.Waiting()) return true;
+            if (!after_beat.isEmpty()) {
+                // The loop has had its turn: the bout was held, not taken. Either a card
+                // was added and the human answers again, or the human leads the next bout.
+                checked = !st.DefenderTook &&
+                          (st.WaitDefence ? st.TableDefence[1] == laid : st.Attacker == kHuman);
+                rig.Window().RequestExit();
+                return true;
+            }
+            int k = 1;
+            while (k <= kHandSlots && (st.Seats[kHuman].Cards[k] == kNoCard ||
+                                       !Beatable(st, st.Seats[kHuman].Cards[k])))
+                ++k;
+            if (!st.WaitDefence || k > kHandSlots) {
+                rig.Window().RequestExit();
+                return true;
+            }
+            beatable = true;
+            laid = st.Seats[kHuman].Cards[k];
+            // Both clicks reach the window before the loop looks at its flags again.
+            if (!p.ClickHand(k)) return true;
+            after_beat = Fingerprint(rig.Window(), st);
+            if (!st.DefenceDone || !rig.Window().Bring()->isVisible())
+                p.Fail(QStringLiteral("the beat did not end the defence with БЕРУ! still shown"));
+            ClickThroughWindow(rig.Window().Bring());
+            after_take = Fingerprint(rig.Window(), st);
+            return true;
+        };
+        p.Start();
+        int outcome = 0;
+        QString why;
+        QVERIFY(!rig.Play(&outcome, &why));
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        if (!beatable) continue;
+        QCOMPARE(after_take, after_beat);
+        QVERIFY(checked);
+        return;
+    }
+    QFAIL("no deal in 50 whose first lead the human can beat");
+}
+
 void TablePlayTest::exitEndsTheLoopAtOnce_data() {
     QTest::addColumn<bool>("inWait");
     QTest::addColumn<bool>("closeBox");
@@ -253,7 +390,14 @@ void TablePlayTest::exitEndsTheLoopAtOnce() {
     QVERIFY(rig.Window().LoserText().isEmpty());
 }
 
-void TablePlayTest::aboutBoxReturnsToTheSameWait() {
+void TablePlayTest::menuDialogReturnsToTheSameWait_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("the about box, Ctrl+A") << true;
+    QTest::newRow("the picture dialog, Ctrl+F, cancelled") << false;
+}
+
+void TablePlayTest::menuDialogReturnsToTheSameWait() {
+    QFETCH(bool, about);
     const InstantClock clock;
     Rig rig(clock, 7);
     MousePlayer& p = rig.player;
@@ -261,10 +405,12 @@ void TablePlayTest::aboutBoxReturnsToTheSameWait() {
     QByteArray before, after;
     bool was_modal = false;
     int clicks_while_open = -1;
+    QWidget* active_after = nullptr;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
-        auto* box = qobject_cast<Form3*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible()) return;
+        if (about ? !qobject_cast<Form3*>(box) : !qobject_cast<QFileDialog*>(box)) return;
         was_modal = true;
         // The table is blocked: a click on a card of the hand reaches nothing.
         int k = 1;
@@ -278,9 +424,12 @@ void TablePlayTest::aboutBoxReturnsToTheSameWait() {
         if (!before.isEmpty() || !rig.St().WaitDefence) return false;
         before = Fingerprint(rig.Window(), rig.St());
         closer.start(1);
-        QTest::keyClick(&rig.Window(), Qt::Key_A, Qt::ControlModifier);  // returns once closed
+        // Returns once the dialog is closed.
+        QTest::keyClick(&rig.Window(), about ? Qt::Key_A : Qt::Key_F, Qt::ControlModifier);
         closer.stop();
         after = Fingerprint(rig.Window(), rig.St());
+        QCoreApplication::processEvents();
+        active_after = QApplication::activeWindow();
         return true;
     };
     p.Start();
@@ -291,9 +440,89 @@ void TablePlayTest::aboutBoxReturnsToTheSameWait() {
     QCOMPARE(clicks_while_open, 0);
     QVERIFY(!before.isEmpty());
     QCOMPARE(after, before);
+    // The keyboard is back at the table.
+    QCOMPARE(active_after, &rig.Window());
     // ...and the game went on to its end.
     QVERIFY(outcome != kPlayOn);
     QVERIFY(p.tally.defences + p.tally.takes > 0);
+}
+
+void TablePlayTest::tableFillsTheScreenAndTakesTheKeyboard_data() {
+    QTest::addColumn<bool>("unmanaged");
+    QTest::newRow("the platform maximizes and activates it") << false;
+    // As on a display with no window manager: the window stays at its restored size, and
+    // another window keeps the keyboard.
+    QTest::newRow("nothing maximizes or activates it") << true;
+}
+
+void TablePlayTest::tableFillsTheScreenAndTakesTheKeyboard() {
+    QFETCH(bool, unmanaged);
+    const InstantClock clock;
+    Rig rig(clock, 13);
+    MousePlayer& p = rig.player;
+    p.autoplay = false;
+    Form1& form = rig.Window();
+    QWidget other;
+    other.resize(40, 30);
+    struct OnShow : QObject {
+        std::function<void()> act;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show && act) QTimer::singleShot(0, this, act);
+            return false;
+        }
+    } on_show;
+    if (unmanaged) {
+        on_show.act = [&] {
+            form.windowHandle()->setWindowStates(Qt::WindowNoState);
+            other.show();
+            other.activateWindow();
+        };
+        form.installEventFilter(&on_show);
+    }
+    const QRect area = form.screen()->availableGeometry();
+    QRect frame, client, surface;
+    QRgb corner = 0, tile_corner = 1;
+    QRect last_back;
+    QWidget* active = nullptr;
+    bool about_opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+        if (auto* box = qobject_cast<Form3*>(QApplication::activeModalWidget())) {
+            about_opened = true;
+            box->close();
+        }
+    });
+    p.hook = [&] {
+        if (!p.Waiting()) return true;
+        frame = form.windowHandle()->frameGeometry();
+        client = form.geometry();
+        surface = QRect(form.Surface()->mapTo(&form, QPoint()), form.Surface()->size());
+        const QImage painted = form.Surface()->Surface().toImage();
+        const QPoint far(surface.width() - 1, surface.height() - 1);
+        corner = painted.pixel(far);
+        const QImage tile = WoodTile();
+        tile_corner = tile.pixel(far.x() % tile.width(), far.y() % tile.height());
+        last_back = form.C4Card(20)->geometry();
+        active = QApplication::activeWindow();
+        // Before any click: the menu's shortcut reaches the table.
+        closer.start(1);
+        QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        closer.stop();
+        form.RequestExit();
+        return true;
+    };
+    p.Start();
+    int outcome = 0;
+    QString why;
+    QVERIFY(!rig.Play(&outcome, &why));
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QCOMPARE(frame, area);
+    // The surface takes all of the window below the menu, and the background covers it.
+    QCOMPARE(surface.bottomRight(), QPoint(client.width() - 1, client.height() - 1));
+    QCOMPARE(corner, tile_corner);
+    QCOMPARE(last_back, TwipsToPx(9720, 2400 + 300 * 19, 1065, 1440));
+    QCOMPARE(active, &form);
+    QVERIFY(about_opened);
 }
 
 void TablePlayTest::hoverFollowsTheWait() {
@@ -323,6 +552,8 @@ void TablePlayTest::hoverFollowsTheWait() {
         if (!paused && rig.InFirstLeadPause()) {
             paused = true;
             for (int k : {1, 3, 4}) rig.Window().SetHandTop(k, kRowLine - kHoverLift);
+            // From off the hand, since a move to where the pointer already is may be dropped.
+            QTest::mouseMove(rig.Window().windowHandle(), QPoint(5, 100));
             p.HoverHand(2);
             check(0);
             return true;
