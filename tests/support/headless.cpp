@@ -30,11 +30,29 @@ void Headless::Seats::CompDefend(Table& t, int seat) {
     owner_.Moved(Move::Defence, seat);
 }
 
-Headless::Headless() : table_(view_, clock_, rng_, opp_, seats_) {
-    view_.keep_log = false;
-    view_.on_wait = [this] {
+GameSetup SeriesGame(int game) {
+    GameSetup setup;
+    setup.seed = 1000003ULL * game + 17;
+    setup.human_seed = 7919ULL * game + 5;
+    setup.skill[2] = kLevels[game % 8];
+    setup.skill[3] = kLevels[game / 8 % 8];
+    setup.skill[4] = kLevels[game / 64 % 8];
+    setup.phase_before = game % 3;
+    setup.clock_seconds = static_cast<std::uint32_t>(game * 37 % 86400);
+    return setup;
+}
+
+Headless::Headless(bool digest_calls)
+    : view_([&]() -> std::unique_ptr<View> {
+          if (digest_calls) return std::make_unique<CallDigest<View>>(clock_, *this);
+          return std::make_unique<View>(clock_, *this);
+      }()),
+      digest_(dynamic_cast<CallDigest<View>*>(view_.get())),
+      table_(*view_, clock_, rng_, opp_, seats_) {
+    view_->keep_log = false;
+    view_->on_wait = [this] {
         PlayHuman();
-        view_.Progress();
+        view_->Progress();
     };
     opp_.OppName = {"", "", "Лиса", "Волк", "Медведь"};
 }
@@ -47,6 +65,7 @@ int Headless::Play(const GameSetup& setup) {
     table_.st.GamePhase = setup.phase_before;
     cleared_ = 0;
     out_of_play_ = 0;
+    if (digest_ != nullptr) digest_->digest = kDigestStart;
     dealing_ = true;
     return table_.Game();
 }
