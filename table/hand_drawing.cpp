@@ -5,15 +5,22 @@ namespace zhombus {
 
 void Table::SortHumanHand() {
     auto& cards = st.Seats[kHuman].Cards;
+    // Most calls follow a change to another seat's hand, or to none.
+    if (cards == sorted_hand_) return;
     // An empty slot never moves and no card crosses one: each run of cards sorts apart.
-    for (int i = 1; i <= kHandSlots - 1; ++i) {
-        for (int j = i; j >= 1; --j) {
-            const CardCode a = cards[j];
-            const CardCode b = cards[j + 1];
-            if (a != kNoCard && b != kNoCard && HandOrderBefore(b, a))
-                std::swap(cards[j], cards[j + 1]);
+    // Each card sinks through the sorted part of its run until it meets a gap or a card
+    // before it: the order the pairwise pass over the whole hand gives, without its idle
+    // comparisons.
+    for (int i = 2; i <= kHandSlots; ++i) {
+        for (int j = i; j > 1; --j) {
+            const CardCode a = cards[j - 1];
+            const CardCode b = cards[j];
+            if (a == kNoCard || b == kNoCard || !HandOrderBefore(b, a)) break;
+            cards[j - 1] = b;
+            cards[j] = a;
         }
     }
+    sorted_hand_ = cards;
 }
 
 void Table::ShowHumanHand() {
