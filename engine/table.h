@@ -106,6 +106,8 @@ class Table {
     // Compared by content, since the hand is written in many places.
     std::array<CardCode, kHandSlots + 1> sorted_hand_{};
 
+    std::string mov_text_, hit_text_;  // ShowTurnLabels' texts
+
     int cards_out_of_play_ = 0;
     int bouts_ = 0;
     bool repetition_draw_ = false;
