@@ -7,22 +7,15 @@
 namespace zhombus::testing {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kLevels = {0, 1, 2, 3, 4, 5, 6, 255};
-
 void WholeGames(benchmark::State& state) {
     Headless h;
-    std::uint64_t game = 0;
+    int game = 0;
     for (auto _ : state) {
-        GameSetup setup;
-        setup.seed = game * 1000003 + 17;
-        setup.human_seed = game * 7919 + 5;
-        setup.skill[2] = kLevels[game % 8];
-        setup.skill[3] = kLevels[game / 8 % 8];
-        setup.skill[4] = kLevels[game / 64 % 8];
-        benchmark::DoNotOptimize(h.Play(setup));
-        ++game;
+        // The series the tests play, over again after its first million games.
+        benchmark::DoNotOptimize(h.Play(SeriesGame(game)));
+        game = (game + 1) % 1000000;
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(game));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     state.SetLabel("items = games");
 }
 BENCHMARK(WholeGames);

@@ -13,10 +13,12 @@ class ThrowIn {
 
     void Run() {
         if (AtLimit()) return;
+        // Empty slots add the bit of rank 0, which no card has.
+        for (int j = 1; j <= kHandSlots; ++j) hand_ranks_ |= RankBit(st_.Seats[seat_].Cards[j]);
         // First the ranks of the attack cards. A slot is looked at when the scan reaches
         // it, so a card added here is itself matched once the scan gets to its slot.
         for (int i = 1; i <= kTableSlots; ++i) {
-            if (st_.TableAttack[i] == kNoCard) continue;
+            if (st_.TableAttack[i] == kNoCard || !InHand(st_.TableAttack[i])) continue;
             for (int j = 1; j <= kHandSlots; ++j) {
                 const CardCode c = st_.Seats[seat_].Cards[j];
                 if (c == kNoCard || !SameRank(c, st_.TableAttack[i])) continue;
@@ -26,7 +28,7 @@ class ThrowIn {
         }
         // Then the ranks the defender has laid.
         for (int i = 1; i <= kTableSlots; ++i) {
-            if (st_.TableDefence[i] == kNoCard) continue;
+            if (st_.TableDefence[i] == kNoCard || !InHand(st_.TableDefence[i])) continue;
             for (int j = 1; j <= kHandSlots; ++j) {
                 const CardCode c = st_.Seats[seat_].Cards[j];
                 if (c == kNoCard || !SameRank(c, st_.TableDefence[i])) continue;
@@ -37,6 +39,8 @@ class ThrowIn {
     }
 
   private:
+    // Whether the hand held a card of this rank when the scans began; it only loses cards.
+    bool InHand(CardCode c) const { return (hand_ranks_ & RankBit(c)) != 0; }
     bool Trump(CardCode c) const { return IsTrump(c, st_.TrumpSuit); }
     bool Careful() const { return skill_ == 4 || skill_ == 5; }
 
@@ -85,7 +89,8 @@ class ThrowIn {
     GameState& st_;
     const int seat_;
     const int skill_;
-    int n_ = 0;  // attack cards on the table, beaten ones included
+    int n_ = 0;                     // attack cards on the table, beaten ones included
+    std::uint64_t hand_ranks_ = 0;  // of the cards held when the scans begin
 };
 
 }  // namespace

@@ -88,17 +88,19 @@ void Table::DrawFromDeck() {
 
 bool Table::CanThrowIn() const {
     bool all_full = true;
-    for (int i = 1; i <= kTableSlots; ++i) all_full = all_full && st.TableAttack[i] != kNoCard;
-    if (all_full) return false;
+    std::uint64_t ranks = 0;  // of the attack and defence cards on the table
     for (int i = 1; i <= kTableSlots; ++i) {
-        for (int j = 1; j <= kHandSlots; ++j) {
-            const CardCode c = st.Seats[kHuman].Cards[j];
-            if (c == kNoCard) continue;
-            if ((st.TableDefence[i] != kNoCard && SameRank(c, st.TableDefence[i])) ||
-                (st.TableAttack[i] != kNoCard && SameRank(c, st.TableAttack[i]))) {
-                return true;
-            }
+        if (st.TableAttack[i] != kNoCard) {
+            ranks |= RankBit(st.TableAttack[i]);
+        } else {
+            all_full = false;
         }
+        if (st.TableDefence[i] != kNoCard) ranks |= RankBit(st.TableDefence[i]);
+    }
+    if (all_full) return false;
+    for (int j = 1; j <= kHandSlots; ++j) {
+        const CardCode c = st.Seats[kHuman].Cards[j];
+        if (c != kNoCard && (ranks & RankBit(c)) != 0) return true;
     }
     return false;
 }

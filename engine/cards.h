@@ -23,6 +23,10 @@ constexpr int SuitOf(CardCode c) {
 constexpr bool SameRank(CardCode a, CardCode b) {
     return Rank(a) == Rank(b);
 }
+// One bit per rank, for testing a card against a set of ranks at once.
+constexpr std::uint64_t RankBit(CardCode c) {
+    return std::uint64_t{1} << Rank(c);
+}
 constexpr bool IsTrump(CardCode c, int trump_suit) {
     return SuitOf(c) == trump_suit;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The table: the game state and every operation of the rules that works on it.
 // The window (or a test's fake) is reached only through TableView.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -104,6 +105,12 @@ class Table {
     Random& rng_;
     const Opponents& opp_;
     SeatMoves* moves_;
+
+    // The human's hand as SortHumanHand last left it: a hand still equal to it is sorted.
+    // Compared by content, since the hand is written in many places.
+    std::array<CardCode, kHandSlots + 1> sorted_hand_{};
+
+    std::string mov_text_, hit_text_;  // ShowTurnLabels' texts
 
     int cards_out_of_play_ = 0;
     int bouts_ = 0;

@@ -1,27 +1,34 @@
 // Bringing the hands and the turn labels on screen into line with the game.
+#include <cstring>
+
 #include "engine/table.h"
 
 namespace zhombus {
 
 void Table::SortHumanHand() {
     auto& cards = st.Seats[kHuman].Cards;
+    // Most calls follow a change to another seat's hand, or to none. (A fixed-size
+    // memcmp compiles to a few loads; the array's own == calls the library.)
+    if (std::memcmp(&cards[1], &sorted_hand_[1], kHandSlots) == 0) return;
     // An empty slot never moves and no card crosses one: each run of cards sorts apart.
-    for (int i = 1; i <= kHandSlots - 1; ++i) {
-        for (int j = i; j >= 1; --j) {
-            const CardCode a = cards[j];
-            const CardCode b = cards[j + 1];
-            if (a != kNoCard && b != kNoCard && HandOrderBefore(b, a))
-                std::swap(cards[j], cards[j + 1]);
+    // Each card sinks through the sorted part of its run until it meets a gap or a card
+    // before it: the order the pairwise pass over the whole hand gives, without its idle
+    // comparisons.
+    for (int i = 2; i <= kHandSlots; ++i) {
+        for (int j = i; j > 1; --j) {
+            const CardCode a = cards[j - 1];
+            const CardCode b = cards[j];
+            if (a == kNoCard || b == kNoCard || !HandOrderBefore(b, a)) break;
+            cards[j - 1] = b;
+            cards[j] = a;
         }
     }
+    sorted_hand_ = cards;
 }
 
 void Table::ShowHumanHand() {
-    for (int k = 1; k <= kHandSlots; ++k) {
-        const CardCode c = st.Seats[kHuman].Cards[k];
-        view_.SetHandPicture(k, c);
-        st.ShownCards[k] = c;
-    }
+    st.ShownCards = st.Seats[kHuman].Cards;
+    for (int k = 1; k <= kHandSlots; ++k) view_.SetHandPicture(k, st.ShownCards[k]);
 }
 
 void Table::ShowHand(int seat, int count) {
@@ -40,11 +47,20 @@ void Table::LowerHumanCards() {
 }
 
 void Table::ShowTurnLabels() {
-    const std::string mov =
-        st.Attacker == kHuman ? std::string("Вы ходите") : "Ходит " + opp_.OppName[st.Attacker];
-    const std::string hit =
-        st.Defender == kHuman ? std::string("Вы бьетесь") : "Бьется " + opp_.OppName[st.Defender];
-    view_.SetTurnLabels(mov, hit);
+    // The texts are built in buffers kept from call to call, which rarely need to grow.
+    if (st.Attacker == kHuman) {
+        mov_text_ = "Вы ходите";
+    } else {
+        mov_text_ = "Ходит ";
+        mov_text_ += opp_.OppName[st.Attacker];
+    }
+    if (st.Defender == kHuman) {
+        hit_text_ = "Вы бьетесь";
+    } else {
+        hit_text_ = "Бьется ";
+        hit_text_ += opp_.OppName[st.Defender];
+    }
+    view_.SetTurnLabels(mov_text_, hit_text_);
 }
 
 }  // namespace zhombus

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kGames = 20000;
 constexpr int kBoutLimit = 2000;
-constexpr std::array<std::uint8_t, 8> kLevels = {0, 1, 2, 3, 4, 5, 6, 255};
 constexpr std::uint64_t kAllCards =
     ((std::uint64_t{1} << (kLastCard + 1)) - 1) & ~((std::uint64_t{1} << kFirstCard) - 1);
 
@@ -100,19 +99,6 @@ struct Tally {
     std::vector<std::string> faults;
 };
 
-GameSetup SetupOf(int game) {
-    GameSetup setup;
-    setup.seed = 1000003ULL * game + 17;
-    setup.human_seed = 7919ULL * game + 5;
-    // Every combination of the eight levels over the three seats comes up in turn.
-    setup.skill[2] = kLevels[game % 8];
-    setup.skill[3] = kLevels[game / 8 % 8];
-    setup.skill[4] = kLevels[game / 64 % 8];
-    setup.phase_before = game % 3;
-    setup.clock_seconds = static_cast<std::uint32_t>(game * 37 % 86400);
-    return setup;
-}
-
 // A local run may ask for more games through ZHOMBUS_SOAK_GAMES; CI plays the default.
 int GamesToPlay() {
     const char* asked = std::getenv("ZHOMBUS_SOAK_GAMES");
@@ -143,7 +129,7 @@ Tally PlayShare(int first, int step, int games) {
         check.NewGame();
         int result = 0;
         try {
-            result = h.Play(SetupOf(game));
+            result = h.Play(SeriesGame(game));
         } catch (const std::exception& e) {
             fault(e.what());
             continue;

@@ -33,7 +33,9 @@ class FakeView : public TableView {
     void SetBackVisible(int seat, int k, bool visible) override { back_visible[seat][k] = visible; }
     void SetAttackPicture(int slot, CardCode card) override { attack_picture[slot] = card; }
     void SetDefencePicture(int slot, CardCode card) override { defence_picture[slot] = card; }
-    void BringDefenceToFront(int slot) override { Log("front " + std::to_string(slot)); }
+    void BringDefenceToFront(int slot) override {
+        if (keep_log) Log("front " + std::to_string(slot));
+    }
     void SetTrumpPicture(CardCode card) override { trump_picture = card; }
     void SetDeckVisible(bool visible) override { deck_visible = visible; }
     void SetTakeButtonVisible(bool visible) override { take_button = visible; }
@@ -41,27 +43,27 @@ class FakeView : public TableView {
     void SetTurnLabels(std::string_view m, std::string_view h) override {
         mov = m;
         hit = h;
-        Log("labels " + mov + " / " + hit);
+        if (keep_log) Log("labels " + mov + " / " + hit);
     }
     void ShowResult(std::string_view text) override {
         result = text;
         result_visible = true;
-        Log("result " + result);
+        if (keep_log) Log("result " + result);
     }
     void HideResult() override { result_visible = false; }
     void HideTable() override {
         table_hidden = true;
-        Log("hide table");
+        if (keep_log) Log("hide table");
     }
     void ShowLoser(std::string_view text) override {
         loser = text;
-        Log("loser " + loser);
+        if (keep_log) Log("loser " + loser);
     }
 
     // A pause moves the clock to its deadline; a wait for the human asks the script.
     void WaitForEvents(std::int64_t deadline_ms) override {
         if (deadline_ms != kForever) {
-            Log("pause");
+            if (keep_log) Log("pause");
             ++pauses;
             clock_.ms = deadline_ms;
             if (on_pause) on_pause();
@@ -75,6 +77,7 @@ class FakeView : public TableView {
     // Count the scripted human's progress; tests call it after every effective handler.
     void Progress() { idle_waits = 0; }
 
+    // The view's own lines are built only when kept: whole games keep none.
     void Log(std::string line) {
         if (keep_log) log.push_back(std::move(line));
     }

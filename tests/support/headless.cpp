@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace zhombus::testing {
 
@@ -30,11 +29,29 @@ void Headless::Seats::CompDefend(Table& t, int seat) {
     owner_.Moved(Move::Defence, seat);
 }
 
-Headless::Headless() : table_(view_, clock_, rng_, opp_, seats_) {
-    view_.keep_log = false;
-    view_.on_wait = [this] {
+GameSetup SeriesGame(int game) {
+    GameSetup setup;
+    setup.seed = 1000003ULL * game + 17;
+    setup.human_seed = 7919ULL * game + 5;
+    setup.skill[2] = kLevels[game % 8];
+    setup.skill[3] = kLevels[game / 8 % 8];
+    setup.skill[4] = kLevels[game / 64 % 8];
+    setup.phase_before = game % 3;
+    setup.clock_seconds = static_cast<std::uint32_t>(game * 37 % 86400);
+    return setup;
+}
+
+Headless::Headless(bool digest_calls)
+    : view_([&]() -> std::unique_ptr<View> {
+          if (digest_calls) return std::make_unique<CallDigest<View>>(clock_, *this);
+          return std::make_unique<View>(clock_, *this);
+      }()),
+      digest_(dynamic_cast<CallDigest<View>*>(view_.get())),
+      table_(*view_, clock_, rng_, opp_, seats_) {
+    view_->keep_log = false;
+    view_->on_wait = [this] {
         PlayHuman();
-        view_.Progress();
+        view_->Progress();
     };
     opp_.OppName = {"", "", "Лиса", "Волк", "Медведь"};
 }
@@ -47,6 +64,7 @@ int Headless::Play(const GameSetup& setup) {
     table_.st.GamePhase = setup.phase_before;
     cleared_ = 0;
     out_of_play_ = 0;
+    if (digest_ != nullptr) digest_->digest = kDigestStart;
     dealing_ = true;
     return table_.Game();
 }
@@ -72,11 +90,11 @@ void Headless::OnClearTable() {
         cleared_ |= on_table;  // the loop clears only after a held bout
         return;
     }
-    // Inside a move only a take clears: its cards are in a hand now, or out of play.
-    for (int s = 1; s <= kSeats; ++s) {
-        for (int j = 1; j <= kHandSlots; ++j) {
-            if (st.Seats[s].Cards[j] != kNoCard) on_table &= ~CardBit(st.Seats[s].Cards[j]);
-        }
+    // Inside a move only a take clears: its cards are in the taker's hand now, or out of
+    // play. The taker is always the defender.
+    const auto& hand = st.Seats[st.Defender].Cards;
+    for (int j = 1; j <= kHandSlots; ++j) {
+        if (hand[j] != kNoCard) on_table &= ~CardBit(hand[j]);
     }
     out_of_play_ |= on_table;
 }
@@ -99,11 +117,19 @@ void Headless::PlayHuman() {
 }
 
 namespace {
-std::vector<int> SlotsWhere(const GameState& st, bool (*test)(const GameState&, CardCode)) {
-    std::vector<int> slots;
+// The hand slots whose cards pass a test, in slot order; kept off the heap, since the
+// human asks for them at every choice.
+struct Slots {
+    std::array<int, kHandSlots> at{};
+    int size = 0;
+    bool empty() const { return size == 0; }
+};
+
+Slots SlotsWhere(const GameState& st, bool (*test)(const GameState&, CardCode)) {
+    Slots slots;
     for (int j = 1; j <= kHandSlots; ++j) {
         const CardCode c = st.Seats[kHuman].Cards[j];
-        if (c != kNoCard && test(st, c)) slots.push_back(j);
+        if (c != kNoCard && test(st, c)) slots.at[slots.size++] = j;
     }
     return slots;
 }
@@ -136,8 +162,8 @@ void Headless::Lead() {
     const GameState& st = table_.st;
     if (Chance(4)) Click(Pick(kHandSlots + 1));
     if (!st.WaitLead) return;
-    const std::vector<int> slots = SlotsWhere(st, Any);
-    Click(slots[Pick(static_cast<int>(slots.size()))]);
+    const Slots slots = SlotsWhere(st, Any);
+    Click(slots.at[Pick(slots.size)]);
 }
 
 void Headless::ThrowIn() {
@@ -147,21 +173,21 @@ void Headless::ThrowIn() {
             Click(Pick(kHandSlots + 1));
             continue;
         }
-        const std::vector<int> slots = SlotsWhere(st, RankOnTable);
+        const Slots slots = SlotsWhere(st, RankOnTable);
         if (slots.empty() || Chance(3)) {
             in_move_ = true;
             table_.OnThrowInOk();
             Moved(Move::ThrowInOk, kHuman);
             return;
         }
-        Click(slots[Pick(static_cast<int>(slots.size()))]);
+        Click(slots.at[Pick(slots.size)]);
     }
 }
 
 void Headless::Defend() {
     const GameState& st = table_.st;
     while (st.WaitDefence) {
-        const std::vector<int> slots = SlotsWhere(st, BeatsAnOpenCard);
+        const Slots slots = SlotsWhere(st, BeatsAnOpenCard);
         if (slots.empty() || Chance(12)) {
             in_move_ = true;
             table_.OnTakeClick();
@@ -172,7 +198,7 @@ void Headless::Defend() {
             Click(Pick(kHandSlots + 1));
             continue;
         }
-        Click(slots[Pick(static_cast<int>(slots.size()))]);
+        Click(slots.at[Pick(slots.size)]);
     }
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "computer/computer_players.h"
+#include "support/call_digest.h"
 #include "support/fake_view.h"
 
 namespace zhombus::testing {
@@ -22,9 +24,15 @@ struct GameSetup {
     std::uint32_t clock_seconds = 43200;
 };
 
+// Game `game` of a seeded series: every combination of the eight levels over the three
+// seats comes up in turn, with seeds, phases and clock readings varying from game to game.
+inline constexpr std::array<std::uint8_t, 8> kLevels = {0, 1, 2, 3, 4, 5, 6, 255};
+GameSetup SeriesGame(int game);
+
 class Headless {
   public:
-    Headless();
+    // With digest_calls, each game's calls to the window are folded into CallsDigest().
+    explicit Headless(bool digest_calls = false);
     Headless(const Headless&) = delete;
     Headless& operator=(const Headless&) = delete;
 
@@ -33,6 +41,8 @@ class Headless {
 
     Table& table() { return table_; }
     const Table& table() const { return table_; }
+    // The digest of the last game's calls to the window; 0 without digest_calls.
+    std::uint64_t CallsDigest() const { return digest_ != nullptr ? digest_->digest : 0; }
 
     // Runs after every computer choice and after every handler call of the human.
     std::function<void(Move, int seat)> after_move;
@@ -47,7 +57,7 @@ class Headless {
 
   private:
     // Tells the driver when the table is cleared, while the cards still lie on it.
-    class View final : public FakeView {
+    class View : public FakeView {
       public:
         View(FakeClock& clock, Headless& owner) : FakeView(clock), owner_(owner) {}
         void SetDefencePicture(int slot, CardCode card) override;
@@ -80,7 +90,8 @@ class Headless {
     bool Chance(int in) { return Pick(in) == 0; }
 
     FakeClock clock_;
-    View view_{clock_, *this};
+    std::unique_ptr<View> view_;
+    CallDigest<View>* digest_ = nullptr;  // view_, when it digests
     Seats seats_{*this};
     Random rng_;
     Random human_rng_;
