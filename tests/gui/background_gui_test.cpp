@@ -465,8 +465,20 @@ void BackgroundTest::restoreFollowsTheStoredSetting() {
     QDir::setCurrent(dir_.path());
 
     QImage bg = Marker();
+    // A stored file that doesn't load is passed over without a word.
+    int messages = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++messages;
+            box->close();
+        }
+    });
+    closer.start(10);
     const bool replaced = RestoreBackground(ini_path.toStdString(), &bg);
+    closer.stop();
     QDir::setCurrent(old_current);
+    QCOMPARE(messages, 0);
     QCOMPARE(replaced, loads);
     QCOMPARE(SamePixels(bg, Marker()), !loads);
     if (loads) QVERIFY(SamePixels(bg, pattern_));
