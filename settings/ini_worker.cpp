@@ -155,26 +155,29 @@ void SyncFolderOf(const std::string& target) {
     ::close(fd);
 }
 
-enum class Replaced { kDone, kFailed, kNoTemporary };
+// kInPlace: a replacement can't be made, or couldn't keep the old file's owner.
+enum class Replaced { kDone, kFailed, kInPlace };
 
 Replaced ReplaceFile(const std::string& target, std::string_view content, const FileContent* old) {
     std::string tmp;
     const int fd = CreateTemporary(target, &tmp);
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM ? Replaced::kNoTemporary : Replaced::kFailed;
+    if (fd < 0) return errno == EACCES || errno == EPERM ? Replaced::kInPlace : Replaced::kFailed;
+    Replaced failed = Replaced::kFailed;
     bool ok = WriteAll(fd, content);
     if (ok && old != nullptr) {
-        // The replacement keeps the old file's permissions and, where allowed, its owner.
+        // The replacement keeps the old file's permissions and owner.
         ok = ::fchmod(fd, old->mode) == 0;
-        if (ok && (old->uid != ::geteuid() || old->gid != ::getegid())) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, old->uid, old->gid);
+        if (ok && (old->uid != ::geteuid() || old->gid != ::getegid()) &&
+            ::fchown(fd, old->uid, old->gid) != 0) {
+            ok = false;
+            failed = Replaced::kInPlace;
         }
     }
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
-        return Replaced::kFailed;
+        return failed;
     }
     SyncFolderOf(target);
     return Replaced::kDone;
@@ -195,9 +198,10 @@ int OpenToWrite(const std::string& target, const FileContent& old) {
     return fd;
 }
 
-// Where no new file can be made beside it, the file is rewritten where it stands, as the
-// profile call would: only from the first byte that changes, with room made first so that a
-// full disk stops the write before anything is overwritten, then cut to its new length.
+// Where no new file can be made beside it, or none that keeps its owner, the file is
+// rewritten where it stands, as the profile call would: only from the first byte that changes, with
+// room made first so that a full disk stops the write before anything is overwritten, then cut to
+// its new length.
 void UpdateInPlace(int fd, const FileContent& old, std::string_view content) {
     const std::size_t same = static_cast<std::size_t>(
         std::mismatch(old.bytes.begin(), old.bytes.end(), content.begin(), content.end()).first -
@@ -264,7 +268,7 @@ void WriteIniValue(const std::string& file, const std::string& section, const st
     // Replacing the file would take only the folder's permission; its own must allow it too.
     const int fd = OpenToWrite(*target, old);
     if (fd < 0) return;
-    if (ReplaceFile(*target, *updated, &old) == Replaced::kNoTemporary) {
+    if (ReplaceFile(*target, *updated, &old) == Replaced::kInPlace) {
         UpdateInPlace(fd, old, *updated);
     }
     ::close(fd);

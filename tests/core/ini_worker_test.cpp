@@ -357,6 +357,13 @@ std::optional<std::string> AsUnprivilegedUser(const std::string& file,
 
 TEST_F(IniFile, ReadOnlyFileKeepsItsBytesEvenWhereItCouldBeReplaced) {
     const std::string old = "[Settings]\r\nBackGround=/old.bmp\r\n";
+    // Whoever writes, root included, leaves a read-only file alone.
+    Put(old);
+    ::chmod(path_.c_str(), 0444);
+    Write("/new.bmp");
+    EXPECT_EQ(Bytes(), old);
+    fs::remove(path_);
+
     struct Case {
         const char* what;
         mode_t mode;
@@ -374,32 +381,38 @@ TEST_F(IniFile, ReadOnlyFileKeepsItsBytesEvenWhereItCouldBeReplaced) {
         EXPECT_EQ(NamesInDir(), std::set<std::string>{"Vemlik.ini"}) << c.what;
         fs::remove(path_);
     }
-    // Root, who could write anything, still leaves a read-only file alone.
-    Put(old);
-    ::chmod(path_.c_str(), 0444);
-    Write("/new.bmp");
-    EXPECT_EQ(Bytes(), old);
 }
 
-TEST_F(IniFile, WritableFileInAFolderWithoutNewFilesIsUpdatedInPlace) {
-    Put("[Settings]\r\nBackGround=/old.bmp\r\n[Other]\r\nK=1\r\n");
-    ::chmod(path_.c_str(), 0666);
-    ::chmod(dir_.c_str(), 0555);
-    struct stat before {};
-    ::stat(path_.c_str(), &before);
-    // Longer, then shorter: the file grows and is cut back to its new length.
-    const std::string longer = "/a much longer path/to the new picture.jpeg";
-    if (const auto why = AsUnprivilegedUser(path_, [&] {
-            Write(longer);
-            if (ReadIniValue(path_, "Settings", "BackGround", "") == longer) Write("/x.gif");
-        })) {
-        GTEST_SKIP() << *why;
+TEST_F(IniFile, WritableFileIsUpdatedInPlaceWhereItCouldNotBeReplacedWhole) {
+    struct Case {
+        const char* what;
+        mode_t folder_mode;
+    };
+    std::vector<Case> cases = {{"a folder that allows no new file", 0555}};
+    // A replacement would belong to the writer, not to the file's owner.
+    if (::geteuid() == 0) cases.push_back({"another user's file it may write", 0777});
+    for (const Case& c : cases) {
+        ::chmod(dir_.c_str(), 0700);
+        Put("[Settings]\r\nBackGround=/old.bmp\r\n[Other]\r\nK=1\r\n");
+        ::chmod(path_.c_str(), 0666);
+        ::chmod(dir_.c_str(), c.folder_mode);
+        struct stat before {};
+        ::stat(path_.c_str(), &before);
+        // Longer, then shorter: the file grows and is cut back to its new length.
+        const std::string longer = "/a much longer path/to the new picture.jpeg";
+        if (const auto why = AsUnprivilegedUser(path_, [&] {
+                Write(longer);
+                if (ReadIniValue(path_, "Settings", "BackGround", "") == longer) Write("/x.gif");
+            })) {
+            GTEST_SKIP() << *why;
+        }
+        EXPECT_EQ(Bytes(), "[Settings]\r\nBackGround=/x.gif\r\n[Other]\r\nK=1\r\n") << c.what;
+        struct stat after {};
+        ::stat(path_.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.what;
+        EXPECT_EQ(NamesInDir(), std::set<std::string>{"Vemlik.ini"}) << c.what;
     }
-    EXPECT_EQ(Bytes(), "[Settings]\r\nBackGround=/x.gif\r\n[Other]\r\nK=1\r\n");
-    struct stat after {};
-    ::stat(path_.c_str(), &after);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(NamesInDir(), std::set<std::string>{"Vemlik.ini"});
 }
 
 TEST_F(IniFile, StaleTemporariesAreRemovedAndNothingElse) {
