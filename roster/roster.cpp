@@ -12,15 +12,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Players itself and every folder above it.
+std::vector<fs::path> PlayersAndAbove(const fs::path& players) {
+    std::vector<fs::path> chain;
+    std::error_code ec;
+    for (fs::path p = fs::canonical(players, ec); !ec && !p.empty(); p = p.parent_path()) {
+        chain.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    return chain;
+}
+
+bool IsOneOf(const fs::path& folder, const std::vector<fs::path>& folders) {
+    return std::any_of(folders.begin(), folders.end(), [&](const fs::path& f) {
+        std::error_code ec;
+        return fs::equivalent(folder, f, ec);
+    });
+}
+
 std::vector<fs::path> ProfileFolders(const fs::path& players) {
     std::vector<fs::path> folders;
+    // A link back to Players or above it is no profile: its default settings.txt would land
+    // beside the program or further up.
+    const std::vector<fs::path> above = PlayersAndAbove(players);
     std::error_code ec;
     fs::directory_iterator it(players, fs::directory_options::skip_permission_denied, ec);
     for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
         // Follows symlinks; one that loops or dangles is no folder. Nothing below the
         // profile folders is looked at, so a link back up can't lead round in circles.
-        if (it->is_directory(kind)) folders.push_back(it->path());
+        if (it->is_directory(kind) && !IsOneOf(it->path(), above)) folders.push_back(it->path());
     }
     std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
         return a.filename().native() < b.filename().native();

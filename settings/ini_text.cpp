@@ -120,19 +120,49 @@ Line LineAt(std::string_view text, std::size_t begin) {
     return {begin, end, next};
 }
 
-// New lines follow the file's first line end, so a file keeps one style.
-std::string_view LineEnd(std::string_view text) {
-    const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos) return "\r\n";
-    if (text[at] == '\n') return "\n";
-    return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+std::string_view Terminator(std::string_view text, const Line& line) {
+    return text.substr(line.end, line.next - line.end);
+}
+
+bool IsLineEnd(std::string_view end) {
+    return end == "\r\n" || end == "\n" || end == "\r";
+}
+
+// The line end of the last line ending before `at`, else of the first after it: a new line
+// reads like its neighbours. A NUL ends a line for reading only, so it is never copied.
+std::string_view NearbyLineEnd(std::string_view text, std::size_t body, std::size_t at) {
+    std::string_view before, after;
+    for (std::size_t pos = body; pos < text.size();) {
+        const Line line = LineAt(text, pos);
+        const std::string_view end = Terminator(text, line);
+        if (IsLineEnd(end)) {
+            if (line.next <= at) {
+                before = end;
+            } else if (after.empty()) {
+                after = end;
+                break;
+            }
+        }
+        pos = line.next;
+    }
+    if (!before.empty()) return before;
+    return after.empty() ? "\r\n" : after;
+}
+
+// The line end for a line inserted at `at`, after the line whose own end is `previous`.
+std::string_view InsertedLineEnd(std::string_view text, std::size_t body, std::size_t at,
+                                 std::string_view previous) {
+    std::string_view end = IsLineEnd(previous) ? previous : NearbyLineEnd(text, body, at);
+    // A bare CR just before an LF would read as one CR LF and swallow the line after it.
+    if (end == "\r" && at < text.size() && text[at] == '\n') end = "\n";
+    return end;
 }
 
 // Where a key stands, or would go, in a text.
 struct Place {
     bool section_found = false;
-    std::size_t insert_at = 0;  // after the section's last non-blank line
-    bool insert_needs_line_end = false;
+    std::size_t insert_at = 0;          // after the section's last non-blank line
+    std::string_view insert_after_end;  // that line's own end; empty at the end of the text
     bool key_found = false;
     std::size_t value_begin = 0;  // just after the '='
     std::size_t value_end = 0;
@@ -168,7 +198,7 @@ Place Locate(std::string_view text, std::size_t body, Encoding enc, const std::u
             }
         }
         place.insert_at = line.next;
-        place.insert_needs_line_end = line.next == line.end;
+        place.insert_after_end = Terminator(text, line);
     }
     return place;
 }
@@ -237,7 +267,6 @@ std::optional<std::string> SetValue(std::string_view text, std::string_view sect
     const std::string value_bytes = EncodeValue(line_value, enc);
 
     const Place place = Locate(text, body, enc, Folded(section), Folded(key));
-    const std::string_view eol = LineEnd(text);
     std::string out;
     out.reserve(text.size() + section_bytes->size() + key_bytes->size() + value_bytes.size() + 8);
     if (place.key_found) {
@@ -245,14 +274,18 @@ std::optional<std::string> SetValue(std::string_view text, std::string_view sect
         out.append(value_bytes);
         out.append(text.substr(place.value_end));
     } else if (place.section_found) {
+        const std::string_view eol =
+            InsertedLineEnd(text, body, place.insert_at, place.insert_after_end);
         out.append(text.substr(0, place.insert_at));
-        if (place.insert_needs_line_end) out.append(eol);
+        // A last line without an end gets one, so the key starts a line of its own.
+        if (place.insert_after_end.empty()) out.append(eol);
         out.append(*key_bytes).append("=").append(value_bytes).append(eol);
         out.append(text.substr(place.insert_at));
     } else {
-        out.append(text);
         const bool ends_line = text.size() == body || text.back() == '\r' || text.back() == '\n' ||
                                text.back() == '\0';
+        const std::string_view eol = InsertedLineEnd(text, body, text.size(), {});
+        out.append(text);
         if (!ends_line) out.append(eol);
         out.append("[").append(*section_bytes).append("]").append(eol);
         out.append(*key_bytes).append("=").append(value_bytes).append(eol);

@@ -30,7 +30,8 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
 // C calls, every argument ends at its first NUL. Each CR and each LF of the value becomes one
 // space; the value is quoted where trimming or quote removal would otherwise change it on
 // reading. An existing key keeps its line up to '='; a new key goes after the last non-blank
-// line of its section, a new section at the end. Every other byte of `text` is kept.
+// line of its section, a new section at the end, each new line ending as the line before it
+// does (a last line without an end gets that end too). Every other byte of `text` is kept.
 std::optional<std::string> SetValue(std::string_view text, std::string_view section,
                                     std::string_view key, std::string_view value);
 

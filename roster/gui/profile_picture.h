@@ -1,13 +1,12 @@
 #pragma once
-// An opponent's image.bmp, loaded so that no file in a user's folder can hang or swamp
-// the program.
+// An opponent's image.bmp, loaded through the same gate as every picture from outside.
 #include <QPixmap>
 #include <filesystem>
 
 namespace zhombus {
 
-// The picture in file, or the neutral placeholder portrait when the file is missing, is
-// not a regular file, is too big or holds no picture.
+// The picture in file, or the neutral placeholder portrait when LoadPictureFile refuses it
+// (missing, not a regular file, too big, not a picture, cut short).
 QPixmap LoadProfilePicture(const std::filesystem::path& file);
 
 }  // namespace zhombus

@@ -1,11 +1,15 @@
 #include "settings/gui/background_command.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <filesystem>
 #include <utility>
 
 #include "settings/gui/background_dialog.h"
-#include "settings/gui/background_picture.h"
+#include "settings/gui/picture_file.h"
 #include "settings/ini_worker.h"
 
 namespace zhombus {
@@ -14,6 +18,21 @@ namespace {
 constexpr char kSection[] = "Settings";
 constexpr char kKey[] = "BackGround";
 constexpr char kNone[] = "None";
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The user chose this file and is told why it can't be the background; the game waits.
+void SayRefused(QWidget* parent, const QString& chosen, const PictureLoad& load) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Фон"),
+                    QStringLiteral("Картинку «%1» нельзя поставить фоном: %2.")
+                        .arg(QFileInfo(chosen).fileName(), PictureRefusalText(load)),
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath()));
+    box.exec();
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
@@ -30,7 +49,10 @@ BackgroundCommand::BackgroundCommand(QImage* bg, std::function<void()> retile, s
 void BackgroundCommand::OnMenuBackground(QWidget* dialog_parent) {
     const QString chosen = choose_(dialog_parent);
     if (chosen.isEmpty()) return;
-    if (!LoadBackgroundPicture(chosen, bg_)) return;
+    if (const PictureLoad load = LoadPictureFile(NativePath(chosen), bg_); !load) {
+        SayRefused(dialog_parent, chosen, load);
+        return;
+    }
     if (retile_) retile_();
     // The stored path must not depend on the folder the program was started from.
     WriteIniValue(ini_path_, kSection, kKey, QFileInfo(chosen).absoluteFilePath().toStdString());
@@ -42,7 +64,8 @@ bool RestoreBackground(const std::string& ini_path, QImage* bg) {
     const QString path = QString::fromStdString(stored);
     const QFileInfo info(path);
     if (!info.exists() || info.isDir() || stored == kNone) return false;
-    return LoadBackgroundPicture(path, bg);
+    // Read again at every activation, a stored file that stopped loading is passed over quietly.
+    return static_cast<bool>(LoadPictureFile(NativePath(path), bg));
 }
 
 }  // namespace zhombus

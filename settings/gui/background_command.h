@@ -24,7 +24,8 @@ class BackgroundCommand {
                       FileChooser choose = {});
 
     // "Настроить Фон...": choose a file, load it into the tile, tile, store its path. A cancelled
-    // dialog or a file that doesn't load as a picture changes nothing.
+    // dialog changes nothing; so does a file that doesn't load as a picture, after a modal
+    // message over `dialog_parent` names it and says why.
     void OnMenuBackground(QWidget* dialog_parent);
 
   private:

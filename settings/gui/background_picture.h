@@ -1,24 +1,12 @@
 #pragma once
-// The background tile: loading a picture the user chose, and covering the table with it.
+// Covering the table with the background tile. The tile is loaded by LoadPictureFile
+// (settings/gui/picture_file.h), like every picture from outside the program.
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 class QPainter;
 
 namespace zhombus {
-
-// Pictures bigger than this are refused before they are decoded.
-inline constexpr int kMaxPictureSide = 16384;
-inline constexpr qint64 kMaxPicturePixels = 64ll * 1024 * 1024;
-
-// Loads the picture at `path` into *out. Returns false and leaves *out as it was for an empty
-// path, a missing file, anything but a non-empty regular file (a folder, a pipe or a device is
-// never opened for reading), a file no image format decodes, an uncompressed bitmap cut short,
-// and a picture without width or height or over the limits above. (A cut JPEG or GIF whose
-// decoder still makes a whole picture, filling in what was lost, is taken.) BMP, JPEG, GIF and
-// every other format Qt reads are taken, recognised by their content rather than the file name.
-bool LoadBackgroundPicture(const QString& path, QImage* out);
 
 // Covers the inner area (inner_px, from the surface's top-left corner) with copies of `tile` at
 // its natural size, in the grid of settings/tiling.h. Draws over what the surface holds; the

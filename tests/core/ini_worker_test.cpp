@@ -1,6 +1,8 @@
 #include "settings/ini_worker.h"
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "settings/cp1251.h"
@@ -41,7 +45,10 @@ class IniFile : public ::testing::Test {
         dir_ = tmpl;
         path_ = (dir_ / "Vemlik.ini").string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        ::chmod(dir_.c_str(), 0700);
+        fs::remove_all(dir_);
+    }
 
     void Put(const std::string& bytes) const { Put(path_, bytes); }
     static void Put(const std::string& path, const std::string& bytes) {
@@ -62,6 +69,11 @@ class IniFile : public ::testing::Test {
     }
     int EntriesInDir() const {
         return static_cast<int>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+    std::set<std::string> NamesInDir() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+        return names;
     }
 
     fs::path dir_;
@@ -210,7 +222,20 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyValueReplaced", "[Settings]\r\nBackGround=\r\n",
                   "[Settings]\r\nBackGround=/new.gif\r\n"},
         WriteCase{"Utf8FileStaysUtf8", "\xEF\xBB\xBF[Settings]\nX=日本\n",
-                  "\xEF\xBB\xBF[Settings]\nX=日本\nBackGround=/new.gif\n"}),
+                  "\xEF\xBB\xBF[Settings]\nX=日本\nBackGround=/new.gif\n"},
+        // New lines end as the line before them, whatever the file's first line does.
+        WriteCase{"BlankLineKeptAfterABareCrFirstLine", "; x\r[Settings]\nA=1\n\n[Other]\nB=2\n",
+                  "; x\r[Settings]\nA=1\nBackGround=/new.gif\n\n[Other]\nB=2\n"},
+        WriteCase{"KeyEndsAsTheLineBeforeIt", "[Settings]\r\nA=1\n[Other]\r\n",
+                  "[Settings]\r\nA=1\nBackGround=/new.gif\n[Other]\r\n"},
+        WriteCase{"LastLineWithoutEndTakesTheOneBeforeIt", "[Settings]\rA=1\r\nB=2",
+                  "[Settings]\rA=1\r\nB=2\r\nBackGround=/new.gif\r\n"},
+        WriteCase{"SectionEndsAsTheLastLine", "[Other]\r\nB=2\n",
+                  "[Other]\r\nB=2\n[Settings]\nBackGround=/new.gif\n"},
+        WriteCase{"NulIsNoLineEndToCopy", std::string("[Settings]\nA=1\0", 15),
+                  std::string("[Settings]\nA=1\0BackGround=/new.gif\n", 35)},
+        WriteCase{"BareCrNeverJoinsTheLfAfterIt", std::string("[Settings]\rA=1\0\n", 16),
+                  std::string("[Settings]\rA=1\0BackGround=/new.gif\n\n", 36)}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 struct RoundTrip {
@@ -299,6 +324,128 @@ TEST_F(IniFile, RewriteKeepsPermissionsAndSymbolicLinks) {
     EXPECT_EQ(Bytes(real), "[Settings]\nBackGround=/new.bmp\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
     EXPECT_EQ(EntriesInDir(), 2);
+}
+
+// Runs `write` as a user without privileges: this process when it is one, else a child that
+// gives up root for user and group 65534. Returns why that could not be done, or nothing.
+std::optional<std::string> AsUnprivilegedUser(const std::string& file,
+                                              const std::function<void()>& write) {
+    if (::geteuid() != 0) {
+        write();
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            ::geteuid() == 0) {
+            ::_exit(77);
+        }
+        if (::access(file.c_str(), R_OK) != 0) ::_exit(78);
+        write();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        return "running as root, and user 65534 could not be taken";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 78)
+        return "user 65534 cannot reach the test folder " + file;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return std::nullopt;
+}
+
+TEST_F(IniFile, ReadOnlyFileKeepsItsBytesEvenWhereItCouldBeReplaced) {
+    const std::string old = "[Settings]\r\nBackGround=/old.bmp\r\n";
+    // Whoever writes, root included, leaves a read-only file alone.
+    Put(old);
+    ::chmod(path_.c_str(), 0444);
+    Write("/new.bmp");
+    EXPECT_EQ(Bytes(), old);
+    fs::remove(path_);
+
+    struct Case {
+        const char* what;
+        mode_t mode;
+    };
+    std::vector<Case> cases = {{"read-only mode", 0444}};
+    // Writable by its owner only, and the writer is someone else.
+    if (::geteuid() == 0) cases.push_back({"another user's file", 0644});
+    ::chmod(dir_.c_str(), 0777);  // the folder would let the writer rename over the file
+    for (const Case& c : cases) {
+        Put(old);
+        ::chmod(path_.c_str(), c.mode);
+        if (const auto why = AsUnprivilegedUser(path_, [this] { Write("/new.bmp"); }))
+            GTEST_SKIP() << *why;
+        EXPECT_EQ(Bytes(), old) << c.what;
+        EXPECT_EQ(NamesInDir(), std::set<std::string>{"Vemlik.ini"}) << c.what;
+        fs::remove(path_);
+    }
+}
+
+TEST_F(IniFile, WritableFileIsUpdatedInPlaceWhereItCouldNotBeReplacedWhole) {
+    struct Case {
+        const char* what;
+        mode_t folder_mode;
+    };
+    std::vector<Case> cases = {{"a folder that allows no new file", 0555}};
+    // A replacement would belong to the writer, not to the file's owner.
+    if (::geteuid() == 0) cases.push_back({"another user's file it may write", 0777});
+    for (const Case& c : cases) {
+        ::chmod(dir_.c_str(), 0700);
+        Put("[Settings]\r\nBackGround=/old.bmp\r\n[Other]\r\nK=1\r\n");
+        ::chmod(path_.c_str(), 0666);
+        ::chmod(dir_.c_str(), c.folder_mode);
+        struct stat before {};
+        ::stat(path_.c_str(), &before);
+        // Longer, then shorter: the file grows and is cut back to its new length.
+        const std::string longer = "/a much longer path/to the new picture.jpeg";
+        if (const auto why = AsUnprivilegedUser(path_, [&] {
+                Write(longer);
+                if (ReadIniValue(path_, "Settings", "BackGround", "") == longer) Write("/x.gif");
+            })) {
+            GTEST_SKIP() << *why;
+        }
+        EXPECT_EQ(Bytes(), "[Settings]\r\nBackGround=/x.gif\r\n[Other]\r\nK=1\r\n") << c.what;
+        struct stat after {};
+        ::stat(path_.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.what;
+        EXPECT_EQ(NamesInDir(), std::set<std::string>{"Vemlik.ini"}) << c.what;
+    }
+}
+
+TEST_F(IniFile, StaleTemporariesAreRemovedAndNothingElse) {
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string d = std::to_string(dead);
+    const std::string alive = std::to_string(::getppid());
+    const std::string tmp = ".Vemlik.ini.tmp";
+
+    Put("[Settings]\r\nBackGround=/old.bmp\r\n");
+    const std::set<std::string> stale = {tmp + d + "-0", tmp + d + "-12"};
+    const std::set<std::string> kept_files = {tmp + alive + "-0",  // its writer still runs
+                                              tmp + d + "-0x",
+                                              tmp + d + "-",
+                                              tmp + d,
+                                              tmp + "-0",
+                                              tmp + d + "-3",
+                                              "Vemlik.ini.tmp" + d + "-0",
+                                              ".Other.ini.tmp" + d + "-0"};
+    for (const auto& name : stale) Put((dir_ / name).string(), "half a write");
+    for (const auto& name : kept_files) Put((dir_ / name).string(), "keep");
+    fs::create_hard_link(dir_ / (tmp + d + "-3"), dir_ / "linked");  // a second name: not ours
+    fs::create_symlink("linked", dir_ / (tmp + d + "-1"));
+    fs::create_directory(dir_ / (tmp + d + "-2"));
+
+    Write("/new.bmp");
+    EXPECT_EQ(Read(), "/new.bmp");
+    std::set<std::string> expected = kept_files;
+    expected.insert({"Vemlik.ini", "linked", tmp + d + "-1", tmp + d + "-2"});
+    EXPECT_EQ(NamesInDir(), expected);
+    EXPECT_EQ(Bytes((dir_ / "linked").string()), "keep");
 }
 
 }  // namespace

@@ -251,14 +251,29 @@ TEST_F(RosterFolder, NamesDifferingOnlyByCaseArePickedTheSameWayEveryTime) {
     EXPECT_EQ(FindEntryNoCase(dir_, "absent.bmp"), dir_ / "absent.bmp");
 }
 
-TEST_F(RosterFolder, SymlinkedAndLoopingFoldersDoNotHang) {
-    Profile("a", "A,2");
-    fs::create_directory_symlink(dir_ / "Players", dir_ / "Players" / "b-up");  // back up
-    fs::create_symlink(dir_ / "Players" / "c-loop", dir_ / "Players" / "c-loop");
-    const Roster r = LoadRoster(dir_);
-    ASSERT_EQ(r.Count, 2);  // the link up is a folder; the loop is nothing
+TEST_F(RosterFolder, LinksBackUpAreNoProfilesAndLoopsDoNotHang) {
+    // The program's folder two levels down, so every link up stays inside the test's folder.
+    const fs::path outer = dir_ / "outer";
+    const fs::path program = outer / "program";
+    const fs::path players = program / "Players";
+    fs::create_directories(players / "a");
+    Write(players / "a" / "settings.txt", "A,2");
+    fs::create_directories(dir_ / "elsewhere");
+    fs::create_directory_symlink(players, players / "b-players");
+    fs::create_directory_symlink(".", players / "c-dot");
+    fs::create_directory_symlink(program, players / "d-program");
+    fs::create_directory_symlink("../..", players / "e-outer");
+    fs::create_directory_symlink(players / "e-outer", players / "f-link-to-a-link");
+    fs::create_symlink(players / "g-loop", players / "g-loop");
+    fs::create_directory_symlink(dir_ / "elsewhere", players / "h-elsewhere");
+
+    const Roster r = LoadRoster(program);
+    ASSERT_EQ(r.Count, 2);  // a folder linked from elsewhere is a profile like any other
     EXPECT_EQ(r.RosterName[1], "A");
     EXPECT_EQ(r.RosterName[2], "Unknown");
+    EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "settings.txt"));
+    for (const fs::path& up : {players, program, outer, dir_})
+        EXPECT_FALSE(fs::exists(up / "settings.txt")) << up;
 }
 
 TEST_F(RosterFolder, CreateNewFileNeverReplaces) {

@@ -2,25 +2,32 @@
 // test, and the activation's restore from the settings file.
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "settings/gui/background_command.h"
 #include "settings/gui/background_dialog.h"
 #include "settings/gui/background_picture.h"
+#include "settings/gui/picture_file.h"
 #include "settings/ini_worker.h"
 
 using namespace zhombus;
+
+Q_DECLARE_METATYPE(zhombus::PictureVerdict)
 
 namespace {
 
@@ -75,6 +82,38 @@ QByteArray Gif(const QImage& img) {
     return out.append('\0').append(';');
 }
 
+// The pattern as an 8-bit run-length coded bitmap: runs of one colour, each row closed by an
+// end of line, the last by the end of the bitmap.
+QByteArray RunLengthBitmap(const QImage& img) {
+    QByteArray codes;
+    for (int y = img.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < img.width();) {
+            const int index = int(kPalette.indexOf(img.pixel(x, y)));
+            int run = 1;
+            while (x + run < img.width() && run < 255 && img.pixel(x + run, y) == img.pixel(x, y))
+                ++run;
+            codes.append(char(run)).append(char(index));
+            x += run;
+        }
+        codes.append('\0').append(y == 0 ? '\1' : '\0');
+    }
+    const int offset = 54 + 4 * int(kPalette.size());
+    QByteArray out(offset, '\0');
+    auto put = [&out](int at, quint32 v, int bytes) {
+        for (int k = 0; k < bytes; ++k) out[at + k] = char((v >> (8 * k)) & 0xFF);
+    };
+    out[0] = 'B', out[1] = 'M';
+    put(2, quint32(offset + codes.size()), 4), put(10, quint32(offset), 4), put(14, 40, 4);
+    put(18, quint32(img.width()), 4), put(22, quint32(img.height()), 4), put(26, 1, 2);
+    put(28, 8, 2), put(30, 1, 4), put(34, quint32(codes.size()), 4);
+    put(46, quint32(kPalette.size()), 4);
+    for (int i = 0; i < kPalette.size(); ++i) {
+        const QRgb c = kPalette[i];
+        put(54 + 4 * i, quint32(qBlue(c) | qGreen(c) << 8 | qRed(c) << 16), 4);
+    }
+    return out + codes;
+}
+
 // A bitmap header announcing a size, with no pixel data behind it.
 QByteArray BitmapHeader(qint32 w, qint32 h, quint16 bits, quint32 compression) {
     QByteArray out(54, '\0');
@@ -96,6 +135,10 @@ void Save(const QString& path, const QByteArray& bytes) {
 QByteArray FileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+PictureLoad Load(const QString& path, QImage* out) {
+    return LoadPictureFile(QFile::encodeName(path).toStdString(), out);
 }
 
 QByteArray Encoded(const QImage& img, const char* format) {
@@ -157,12 +200,17 @@ void BackgroundTest::initTestCase() {
     Save(Path("pic.jpg"), Encoded(pattern_, "JPEG"));
     Save(Path("pic.gif"), Gif(pattern_));
     Save(Path("pic.png"), Encoded(pattern_, "PNG"));
+    Save(Path("pic-rle.bmp"), RunLengthBitmap(pattern_));
     Save(Path("png-named.bmp"), Encoded(pattern_, "PNG"));
 
     Save(Path("empty.bmp"), {});
     Save(Path("text.jpg"), "[Settings]\r\nBackGround=not a picture\r\n");
     const QByteArray bmp = Encoded(pattern_, "BMP");
     Save(Path("cut.bmp"), bmp.left(bmp.size() / 2));
+    const QByteArray rle = RunLengthBitmap(pattern_);
+    Save(Path("cut-rle.bmp"), rle.left(rle.size() * 3 / 4));
+    // Not taken: its decoder hands back the missing rows of a cut file as whatever memory held.
+    Save(Path("pic.xbm"), Encoded(pattern_, "XBM"));
     Save(Path("cut-header.jpg"), Encoded(pattern_, "JPEG").left(100));
     Save(Path("wide.bmp"), BitmapHeader(20000, 2, 24, 0) + QByteArray(64, '\0'));
     Save(Path("huge.bmp"), BitmapHeader(100000, 100000, 24, 0));
@@ -179,6 +227,7 @@ void BackgroundTest::loadsPictures_data() {
     QTest::newRow("jpeg") << "pic.jpg" << false;
     QTest::newRow("gif") << "pic.gif" << true;
     QTest::newRow("png") << "pic.png" << true;
+    QTest::newRow("bmp, run-length coded") << "pic-rle.bmp" << true;
     QTest::newRow("known by content, not name") << "png-named.bmp" << true;
 }
 
@@ -186,35 +235,49 @@ void BackgroundTest::loadsPictures() {
     QFETCH(QString, file);
     QFETCH(bool, exact);
     QImage tile = Marker();
-    QVERIFY(LoadBackgroundPicture(Path(file), &tile));
+    QVERIFY(Load(Path(file), &tile));
     QCOMPARE(tile.size(), pattern_.size());
     if (exact) QVERIFY(SamePixels(tile, pattern_));
 }
 
 void BackgroundTest::AddBadFiles() {
-    QTest::newRow("text file") << Path("text.jpg");
-    QTest::newRow("zero size") << Path("empty.bmp");
-    QTest::newRow("bitmap cut short") << Path("cut.bmp");
-    QTest::newRow("jpeg cut in its header") << Path("cut-header.jpg");
-    QTest::newRow("side over the limit") << Path("wide.bmp");
-    QTest::newRow("huge size in header") << Path("huge.bmp");
-    QTest::newRow("too many pixels") << Path("many-pixels.bmp");
-    QTest::newRow("folder") << Path("folder.bmp");
-    QTest::newRow("pipe") << Path("fifo.gif");
-    QTest::newRow("device") << QStringLiteral("/dev/zero");
-    QTest::newRow("missing") << Path("gone.bmp");
+    using V = PictureVerdict;
+    QTest::newRow("text file") << Path("text.jpg") << V::kNotAPicture << "это не картинка";
+    QTest::newRow("zero size") << Path("empty.bmp") << V::kEmpty << "файл пуст";
+    QTest::newRow("bitmap cut short") << Path("cut.bmp") << V::kDamaged << "повреждена";
+    QTest::newRow("run-length bitmap cut short")
+        << Path("cut-rle.bmp") << V::kDamaged << "повреждена";
+    QTest::newRow("jpeg cut in its header")
+        << Path("cut-header.jpg") << V::kDamaged << "повреждена";
+    QTest::newRow("xbm, whose cut rows would show")
+        << Path("pic.xbm") << V::kNotAPicture << "это не картинка";
+    QTest::newRow("side over the limit")
+        << Path("wide.bmp") << V::kTooLarge << "картинка 20000 × 2 точек слишком велика";
+    QTest::newRow("huge size in header") << Path("huge.bmp") << V::kTooLarge << "велика";
+    QTest::newRow("too many pixels") << Path("many-pixels.bmp") << V::kTooLarge
+                                     << "не больше 16384 точек по стороне и 33\u00A0554\u00A0432";
+    QTest::newRow("folder") << Path("folder.bmp") << V::kNotAFile << "это не файл";
+    QTest::newRow("pipe") << Path("fifo.gif") << V::kNotAFile << "это не файл";
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << V::kNotAFile << "это не файл";
+    QTest::newRow("missing") << Path("gone.bmp") << V::kMissing << "файла нет";
 }
 
 void BackgroundTest::refusesBadFiles_data() {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<PictureVerdict>("verdict");
+    QTest::addColumn<QString>("says");
     AddBadFiles();
-    QTest::newRow("empty path") << QString();
+    QTest::newRow("empty path") << QString() << PictureVerdict::kMissing << "файла нет";
 }
 
 void BackgroundTest::refusesBadFiles() {
     QFETCH(QString, path);
+    QFETCH(PictureVerdict, verdict);
+    QFETCH(QString, says);
     QImage tile = Marker();
-    QVERIFY(!LoadBackgroundPicture(path, &tile));
+    const PictureLoad load = Load(path, &tile);
+    QCOMPARE(load.verdict, verdict);
+    QVERIFY2(PictureRefusalText(load).contains(says), qPrintable(PictureRefusalText(load)));
     QVERIFY(SamePixels(tile, Marker()));
 }
 
@@ -309,12 +372,16 @@ void BackgroundTest::commandTilesAndStoresAGoodPicture() {
 
 void BackgroundTest::commandChangesNothingOnCancelOrBadFile_data() {
     QTest::addColumn<QString>("path");
-    QTest::newRow("dialog cancelled") << QString();
+    QTest::addColumn<PictureVerdict>("verdict");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("dialog cancelled") << QString() << PictureVerdict::kLoaded << QString();
     AddBadFiles();
 }
 
+// A refused choice is said in a modal message over the table, naming the file and why.
 void BackgroundTest::commandChangesNothingOnCancelOrBadFile() {
     QFETCH(QString, path);
+    QFETCH(QString, says);
     QTemporaryDir program_dir;
     const QString ini = program_dir.filePath("Vemlik.ini");
     const QByteArray stored = "[Settings]\r\nBackGround=" + QFile::encodeName(Path("pic.bmp")) +
@@ -322,9 +389,41 @@ void BackgroundTest::commandChangesNothingOnCancelOrBadFile() {
     Save(ini, stored);
     QImage bg = Marker();
     int retiles = 0;
+    QWidget table;
     BackgroundCommand command(
         &bg, [&] { ++retiles; }, ini.toStdString(), [&](QWidget*) { return path; });
-    command.OnMenuBackground(nullptr);
+    QString title, text, informative;
+    QWidget* over = nullptr;
+    int messages = 0;
+    // Polls until the message is up, reads it and closes it as the user would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        ++messages;
+        title = box->windowTitle();
+        text = box->text();
+        informative = box->informativeText();
+        over = box->parentWidget();
+        QVERIFY(box->isModal());
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(10);
+    command.OnMenuBackground(&table);
+    closer.stop();
+    if (path.isEmpty()) {
+        QCOMPARE(messages, 0);
+    } else {
+        QCOMPARE(messages, 1);
+        QCOMPARE(over, &table);
+        QCOMPARE(title, QStringLiteral("Фон"));
+        const QString name = QFileInfo(path).fileName();
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Картинку «%1» нельзя поставить фоном: ").arg(name)),
+            qPrintable(text));
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QCOMPARE(informative, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    }
     QCOMPARE(retiles, 0);
     QVERIFY(SamePixels(bg, Marker()));
     QCOMPARE(FileBytes(ini), stored);
@@ -366,8 +465,20 @@ void BackgroundTest::restoreFollowsTheStoredSetting() {
     QDir::setCurrent(dir_.path());
 
     QImage bg = Marker();
+    // A stored file that doesn't load is passed over without a word.
+    int messages = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++messages;
+            box->close();
+        }
+    });
+    closer.start(10);
     const bool replaced = RestoreBackground(ini_path.toStdString(), &bg);
+    closer.stop();
     QDir::setCurrent(old_current);
+    QCOMPARE(messages, 0);
     QCOMPARE(replaced, loads);
     QCOMPARE(SamePixels(bg, Marker()), !loads);
     if (loads) QVERIFY(SamePixels(bg, pattern_));

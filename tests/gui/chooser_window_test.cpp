@@ -291,6 +291,7 @@ class ChooserWindowTest : public QObject {
         QTest::newRow("a folder") << "folder";
         QTest::newRow("a pipe") << "fifo";
         QTest::newRow("absurd size") << "huge";
+        QTest::newRow("24-bit rows cut short") << "cut";
     }
     void unreadablePictureShowsThePlaceholder() {
         QFETCH(QString, kind);
@@ -301,6 +302,13 @@ class ChooserWindowTest : public QObject {
         if (kind == "empty") WriteFile(image, "");
         if (kind == "folder") fs::create_directory(image);
         if (kind == "fifo") QCOMPARE(::mkfifo(image.c_str(), 0600), 0);
+        if (kind == "cut") {
+            // The header and the first rows; the rest would show as whatever memory held.
+            QImage picture(30, 20, QImage::Format_RGB32);
+            picture.fill(RowColour(2));
+            const std::string bmp = Bmp(picture);
+            WriteFile(image, bmp.substr(0, bmp.size() / 2));
+        }
         if (kind == "huge") {
             // A valid header for 60000 x 60000 pixels, and nothing behind it.
             std::string bmp = Bmp(QImage(1, 1, QImage::Format_RGB32)).substr(0, 54);
