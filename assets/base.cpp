@@ -23,7 +23,8 @@ const Base& Base::Get() {
 Base::Base() {
     // Painted for the screen's pixel density, so the cards stay sharp at the same size.
     const qreal dpr = ScreenRatio();
-    for (int n = 0; n < 36; ++n) cards_[n] = art::FacePixmap(n, dpr);
+    const QImage ground = art::GroundImage(dpr);
+    for (int n = 0; n < 36; ++n) cards_[n] = art::FacePixmap(n, ground);
     back_ = art::BackPixmap(dpr);
     deck_pile_ = art::DeckPilePixmap(dpr);
     for (int s = 0; s < 4; ++s) masti_[s] = art::SuitPixmap(s, dpr);

@@ -189,7 +189,9 @@ void BaseGuiTest::sheetStaysAsItWas() {
     QFETCH(QByteArray, digest);
     QList<QPixmap> pictures;
     if (part == "faces") {
-        for (int n = 0; n < 36; ++n) pictures << art::FacePixmap(n, dpr);
+        // As the store paints them: all on copies of one ground.
+        const QImage ground = art::GroundImage(dpr);
+        for (int n = 0; n < 36; ++n) pictures << art::FacePixmap(n, ground);
     } else if (part == "back") {
         pictures << art::BackPixmap(dpr);
     } else {
