@@ -198,6 +198,16 @@ void BaseGuiTest::sheetStaysAsItWas() {
         pictures << art::DeckPilePixmap(dpr);
     }
     QCOMPARE(Digest(pictures), digest);
+    // The store, at the screen's density, holds the same pictures.
+    if (dpr == Base::Get().Back().devicePixelRatio()) {
+        QList<QPixmap> stored;
+        if (part == "faces") {
+            for (int n = 0; n < 36; ++n) stored << Base::Get().Card(n);
+        } else {
+            stored << (part == "back" ? Base::Get().Back() : Base::Get().DeckPile());
+        }
+        QCOMPARE(Digest(stored), digest);
+    }
 }
 
 QTEST_MAIN(BaseGuiTest)
