@@ -5,6 +5,7 @@
 
 #include "assets/base.h"
 #include "assets/card_painter.h"
+#include "assets/textures.h"
 #include "engine/cards.h"
 
 using namespace zhombus;
@@ -43,18 +44,24 @@ QList<QRect> CornerRegions(const QImage& img, const QRect& r) {
 }
 
 // A digest of pictures' sizes, densities and pixels, in one fixed pixel format.
-QByteArray Digest(const QList<QPixmap>& pictures) {
+QByteArray Digest(const QList<QImage>& pictures) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QPixmap& pix : pictures) {
-        const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QImage& picture : pictures) {
+        const QImage img = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         hash.addData(QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) +
-                     '@' + QByteArray::number(pix.devicePixelRatio()) + ';');
+                     '@' + QByteArray::number(picture.devicePixelRatio()) + ';');
         for (int y = 0; y < img.height(); ++y) {
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)),
                                         img.width() * 4));
         }
     }
     return hash.result().toHex().left(32);
+}
+
+QByteArray Digest(const QList<QPixmap>& pictures) {
+    QList<QImage> images;
+    for (const QPixmap& pix : pictures) images << pix.toImage();
+    return Digest(images);
 }
 
 struct Ink {
@@ -88,6 +95,8 @@ class BaseGuiTest : public QObject {
     void labelsDifferFromEachOther();
     void sheetStaysAsItWas_data();
     void sheetStaysAsItWas();
+    void texturesStayAsTheyWere_data();
+    void texturesStayAsTheyWere();
 };
 
 void BaseGuiTest::sizes() {
@@ -208,6 +217,21 @@ void BaseGuiTest::sheetStaysAsItWas() {
         }
         QCOMPARE(Digest(stored), digest);
     }
+}
+
+void BaseGuiTest::texturesStayAsTheyWere_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("wood tile") << WoodTile() << QByteArray("5c199029c73a9b11a836e9a2f9d41f3c");
+    QTest::newRow("frosted plate")
+        << FrostedPlate() << QByteArray("1260c77dcd3a2ebb4202958f5a2d109f");
+}
+
+// Likewise the table's own textures, taken as first generated.
+void BaseGuiTest::texturesStayAsTheyWere() {
+    QFETCH(QImage, picture);
+    QFETCH(QByteArray, digest);
+    QCOMPARE(Digest(QList<QImage>{picture}), digest);
 }
 
 QTEST_MAIN(BaseGuiTest)
