@@ -5,6 +5,7 @@
 
 #include "assets/base.h"
 #include "assets/card_painter.h"
+#include "assets/roster_art.h"
 #include "assets/textures.h"
 #include "engine/cards.h"
 
@@ -95,8 +96,8 @@ class BaseGuiTest : public QObject {
     void labelsDifferFromEachOther();
     void sheetStaysAsItWas_data();
     void sheetStaysAsItWas();
-    void texturesStayAsTheyWere_data();
-    void texturesStayAsTheyWere();
+    void paintedPicturesStayAsTheyWere_data();
+    void paintedPicturesStayAsTheyWere();
 };
 
 void BaseGuiTest::sizes() {
@@ -219,16 +220,18 @@ void BaseGuiTest::sheetStaysAsItWas() {
     }
 }
 
-void BaseGuiTest::texturesStayAsTheyWere_data() {
+void BaseGuiTest::paintedPicturesStayAsTheyWere_data() {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QByteArray>("digest");
     QTest::newRow("wood tile") << WoodTile() << QByteArray("5c199029c73a9b11a836e9a2f9d41f3c");
     QTest::newRow("frosted plate")
         << FrostedPlate() << QByteArray("1260c77dcd3a2ebb4202958f5a2d109f");
+    QTest::newRow("figure row") << FigureRow().toImage()
+                                << QByteArray("ca2fd8edad56cdb2deab283e62376c4d");
 }
 
-// Likewise the table's own textures, taken as first generated.
-void BaseGuiTest::texturesStayAsTheyWere() {
+// Likewise the table's textures and the chooser's border, taken as first painted.
+void BaseGuiTest::paintedPicturesStayAsTheyWere() {
     QFETCH(QImage, picture);
     QFETCH(QByteArray, digest);
     QCOMPARE(Digest(QList<QImage>{picture}), digest);
