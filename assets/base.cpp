@@ -20,17 +20,18 @@ const Base& Base::Get() {
     return base;
 }
 
-Base::Base() {
-    // Painted for the screen's pixel density, so the cards stay sharp at the same size.
-    const qreal dpr = ScreenRatio();
-    for (int n = 0; n < 36; ++n) cards_[n] = art::FacePixmap(n, dpr);
+// Painted for the screen's pixel density, so the cards stay sharp at the same size.
+Base::Base() : ground_(art::GroundImage(ScreenRatio())) {
+    const qreal dpr = ground_.devicePixelRatio();
     back_ = art::BackPixmap(dpr);
     deck_pile_ = art::DeckPilePixmap(dpr);
     for (int s = 0; s < 4; ++s) masti_[s] = art::SuitPixmap(s, dpr);
 }
 
 const QPixmap& Base::Card(int n) const {
-    return cards_[n < 0 || n > 35 ? 0 : n];
+    n = n < 0 || n > 35 ? 0 : n;
+    if (cards_[n].isNull()) cards_[n] = art::FacePixmap(n, ground_);
+    return cards_[n];
 }
 const QPixmap& Base::Back() const {
     return back_;

@@ -1,12 +1,14 @@
 #pragma once
 // The card picture store: every card face and back the program shows comes from here.
+#include <QImage>
 #include <QPixmap>
 
 namespace zhombus {
 
 class Base {
   public:
-    // Built on first use, for the device pixel ratio of the primary screen.
+    // Built on first use, for the device pixel ratio of the primary screen; each face is
+    // painted the first time it is asked for, so a table can show before all are done.
     static const Base& Get();
 
     // Face n = 0..35 shows rank 6 + n / 4 of suit n % 4; 71 x 96 device-independent pixels.
@@ -17,7 +19,9 @@ class Base {
 
   private:
     Base();
-    QPixmap cards_[36];
+    // Faces are painted when first asked for, all on copies of one ground.
+    QImage ground_;
+    mutable QPixmap cards_[36];
     QPixmap back_;
     QPixmap deck_pile_;
     QPixmap masti_[4];

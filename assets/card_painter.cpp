@@ -101,10 +101,23 @@ QRect CornerMarkRect() {
     return QRect(1, 2, 12, 22);
 }
 
-QPixmap FacePixmap(int n, qreal dpr) {
+QImage GroundImage(qreal dpr) {
+    QImage ground(qRound(kCardWidth * dpr), qRound(kCardHeight * dpr),
+                  QImage::Format_ARGB32_Premultiplied);
+    ground.setDevicePixelRatio(dpr);
+    ground.fill(Qt::transparent);
+    QPainter p(&ground);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintCardGround(p);
+    return ground;
+}
+
+QPixmap FacePixmap(int n, const QImage& ground) {
     const FaceDescription d = DescribeFace(n);
-    return Render(kCardWidth, kCardHeight, dpr, [&](QPainter& p) {
-        PaintCardGround(p);
+    QImage face = ground.copy();
+    {
+        QPainter p(&face);
+        p.setRenderHint(QPainter::Antialiasing);
         if (d.rank <= 10) {
             PaintPips(p, d.rank, d.suit);
         } else if (d.rank <= 13) {
@@ -113,7 +126,12 @@ QPixmap FacePixmap(int n, qreal dpr) {
             PaintAce(p, d.suit);
         }
         PaintCornerMarks(p, d.label, d.suit);
-    });
+    }
+    return QPixmap::fromImage(std::move(face));
+}
+
+QPixmap FacePixmap(int n, qreal dpr) {
+    return FacePixmap(n, GroundImage(dpr));
 }
 
 QPixmap BackPixmap(qreal dpr) {

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the card faces, the back and the small suit symbols from scratch with QPainter.
 // Everything is laid out in device-independent pixels on a 71 x 96 card.
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -23,6 +24,10 @@ FaceDescription DescribeFace(int n);
 
 // Rendered at `dpr` device pixels per device-independent pixel, so they stay crisp.
 QPixmap FacePixmap(int n, qreal dpr);
+// The blank face every face starts from (PaintCardGround), at `dpr`. It is the costly part
+// of a face, so a whole sheet paints it once and each face over a copy of it.
+QImage GroundImage(qreal dpr);
+QPixmap FacePixmap(int n, const QImage& ground);
 QPixmap BackPixmap(qreal dpr);
 QPixmap DeckPilePixmap(qreal dpr);        // the back on its side, 96 x 71
 QPixmap SuitPixmap(int suit, qreal dpr);  // 15 x 15, the diamond 13 x 15

@@ -170,10 +170,22 @@ QIcon IconFrom(const std::function<void(QPainter&)>& paint) {
 }  // namespace
 
 QPixmap FigureRow() {
+    constexpr int kFigures = 23;
+    constexpr qreal kStep = 21.0;
+    // A figure's look, stride and direction come round every six, and each stands in its own
+    // stretch of the row: the first six are painted and copied along, a whole number of
+    // pixels at a time.
+    constexpr int kRound = 6;
     QPixmap p = Canvas(483, 26);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 23; ++i) DrawFigure(g, QPointF(10.5 + i * 21.0, 24.5), 21.0, i);
+    for (int i = 0; i < kRound; ++i) DrawFigure(g, QPointF(10.5 + i * kStep, 24.5), kStep, i);
+    g.end();
+    QPixmap round = p.copy(0, 0, qRound(kRound * kStep * kRatio), p.height());
+    round.setDevicePixelRatio(kRatio);
+    g.begin(&p);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int k = 1; k * kRound < kFigures; ++k) g.drawPixmap(QPointF(k * kRound * kStep, 0), round);
     return p;
 }
 

@@ -58,11 +58,16 @@ class WrappingNoise {
     std::vector<double> v_;
 };
 
-QRgb Mix(const QColor& a, const QColor& b, double t) {
+// Colours as plain numbers: the textures mix tens of thousands of them at start-up.
+struct Rgb {
+    int r, g, b;
+    QRgb ToQRgb() const { return qRgb(r, g, b); }
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    return qRgb(static_cast<int>(a.red() + (b.red() - a.red()) * t),
-                static_cast<int>(a.green() + (b.green() - a.green()) * t),
-                static_cast<int>(a.blue() + (b.blue() - a.blue()) * t));
+    return {static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
+            static_cast<int>(a.b + (b.b - a.b) * t)};
 }
 
 QPixmap Heart(int size) {
@@ -96,9 +101,10 @@ QImage WoodTile() {
     const WrappingNoise wobble(4, 6, kSize, kSize, 19);
     const WrappingNoise streak(2, 32, kSize, kSize, 31);
     const WrappingNoise fibre(3, 96, kSize, kSize, 43);
-    const QColor dark(112, 66, 32), mid(164, 110, 60), light(196, 142, 86);
+    const Rgb dark{112, 66, 32}, mid{164, 110, 60}, light{196, 142, 86};
     QImage img(kSize, kSize, QImage::Format_RGB32);
     for (int y = 0; y < kSize; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kSize; ++x) {
             // Grain lines run along x; whole numbers of them fit the tile, so it repeats.
             const double bent = y + 4.0 * warp.At(x, y) + 1.2 * wobble.At(x, y);
@@ -106,8 +112,8 @@ QImage WoodTile() {
             const double ring2 = std::pow(0.5 + 0.5 * std::sin(bent * 2 * kPi * 11 / kSize), 6.0);
             const double tone = 0.5 + 0.5 * streak.At(x, y);
             const double hair = 0.5 + 0.5 * fibre.At(x, y);
-            const QColor base = QColor::fromRgb(Mix(mid, light, tone * 0.9));
-            img.setPixel(x, y, Mix(base, dark, ring * 0.55 + ring2 * 0.25 + (1 - hair) * 0.3));
+            const Rgb base = Mix(mid, light, tone * 0.9);
+            line[x] = Mix(base, dark, ring * 0.55 + ring2 * 0.25 + (1 - hair) * 0.3).ToQRgb();
         }
     }
     return img;
@@ -119,35 +125,33 @@ QImage FrostedPlate() {
     Lcg rng(2024);
     std::vector<double> v(kW * kH);
     for (double& d : v) d = rng.Next();
-    // Two passes of a small box blur turn the speckle into frost.
+    // Two passes of a small box blur, over the neighbours inside the picture, turn the speckle
+    // into frost.
+    std::vector<double> out(v.size());
     for (int pass = 0; pass < 2; ++pass) {
-        std::vector<double> out(v.size());
         for (int y = 0; y < kH; ++y) {
+            const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, kH - 1);
             for (int x = 0; x < kW; ++x) {
+                const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, kW - 1);
                 double sum = 0;
-                int n = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int xx = x + dx, yy = y + dy;
-                        if (xx < 0 || yy < 0 || xx >= kW || yy >= kH) continue;
-                        sum += v[yy * kW + xx];
-                        ++n;
-                    }
+                for (int yy = y0; yy <= y1; ++yy) {
+                    for (int xx = x0; xx <= x1; ++xx) sum += v[yy * kW + xx];
                 }
-                out[y * kW + x] = sum / n;
+                out[y * kW + x] = sum / ((y1 - y0 + 1) * (x1 - x0 + 1));
             }
         }
         v.swap(out);
     }
-    const QColor shade(176, 204, 232), glow(230, 242, 252);
+    const Rgb shade{176, 204, 232}, glow{230, 242, 252};
     QImage img(kW, kH, QImage::Format_RGB32);
     Lcg sparkle(77);
     for (int y = 0; y < kH; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kW; ++x) {
             const double t = (v[y * kW + x] - 0.5) * 3.0 + 0.55;
-            QRgb c = Mix(shade, glow, t);
+            QRgb c = Mix(shade, glow, t).ToQRgb();
             if (sparkle.Next() < 0.012) c = qRgb(248, 252, 255);
-            img.setPixel(x, y, c);
+            line[x] = c;
         }
     }
     return img;

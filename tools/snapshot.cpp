@@ -93,11 +93,7 @@ int DealtTable(std::uint32_t seed, bool busy, const QString& save) {
     QCoreApplication::processEvents();
 
     // What the window's activation does first: the built-in tile over the whole surface.
-    {
-        QPainter p(&form.Surface()->Surface());
-        p.fillRect(QRect(QPoint(0, 0), form.Surface()->Surface().deviceIndependentSize().toSize()),
-                   QBrush(QPixmap::fromImage(WoodTile())));
-    }
+    form.Surface()->Tile(QPixmap::fromImage(WoodTile()));
     table.NewGame();
     table.SortHumanHand();
     table.ShowHumanHand();

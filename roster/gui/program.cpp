@@ -10,16 +10,27 @@
 namespace zhombus {
 
 Program::Program(const std::filesystem::path& program_dir, const Clock& clock, Random& rng)
-    : clock_(clock), rng_(rng) {
+    : clock_(clock), rng_(rng), ini_path_((program_dir / "Vemlik.ini").string()) {
     chooser_ = std::make_unique<OpponentChoose>(
         program_dir, opponents_, [this] { rng_.Randomize(clock_.SecondsSinceMidnight()); });
-    table_ =
-        std::make_unique<TableGame>(rng, clock, opponents_, (program_dir / "Vemlik.ini").string());
-    loser_ = std::make_unique<Form2>();
-    // Qt takes a window's modality only when it is shown, and the dialog shows itself with
-    // its text, so both are made modal before their first showing.
+    // Qt takes a window's modality only when it is shown, so it is set before the first showing.
     chooser_->setWindowModality(Qt::ApplicationModal);
-    loser_->setWindowModality(Qt::ApplicationModal);
+}
+
+// The table window and the dialog wait for their first showing, so that the chooser is on
+// screen before any card is painted.
+TableGame& Program::Table() {
+    if (!table_) table_ = std::make_unique<TableGame>(rng_, clock_, opponents_, ini_path_);
+    return *table_;
+}
+
+Form2& Program::Loser() {
+    if (!loser_) {
+        loser_ = std::make_unique<Form2>();
+        // The dialog shows itself with its text, so it is made modal here.
+        loser_->setWindowModality(Qt::ApplicationModal);
+    }
+    return *loser_;
 }
 
 Program::~Program() = default;
@@ -39,8 +50,8 @@ Program::Choice Program::ShowModal(QWidget* window) {
                          pick(Choice::Confirmed));
         links << connect(chooser_.get(), &OpponentChoose::Closed, &loop, pick(Choice::Closed));
     } else {
-        links << connect(loser_.get(), &Form2::PlayAgain, &loop, pick(Choice::PlayAgain));
-        links << connect(loser_.get(), &Form2::Quit, &loop, pick(Choice::Quit));
+        links << connect(&Loser(), &Form2::PlayAgain, &loop, pick(Choice::PlayAgain));
+        links << connect(&Loser(), &Form2::Quit, &loop, pick(Choice::Quit));
     }
     if (window == chooser_.get()) window->show();
     loop.exec();
@@ -56,26 +67,26 @@ int Program::Run() {
     ShowOpponents();
     for (;;) {
         if (ShowModal(chooser_.get()) == Choice::Closed) return 0;
-        for (int seat = 2; seat <= kSeats; ++seat)
-            table_->SetFace(seat, chooser_->FacePicture(seat));
+        TableGame& table = Table();
+        for (int seat = 2; seat <= kSeats; ++seat) table.SetFace(seat, chooser_->FacePicture(seat));
 
         QString text;
         try {
-            const int outcome = table_->ShowAndPlay();
+            const int outcome = table.ShowAndPlay();
             if (outcome == kDraw) {
                 // "Draw" stays on the table for a moment, then the dialog offers what follows.
-                table_->Pause(1);
-                table_->Window().hide();
+                table.Pause(1);
+                table.Window().hide();
                 text = QString::fromUtf8(kDrawText);
             } else {
-                text = table_->Window().LoserText();
+                text = table.Window().LoserText();
             }
         } catch (const ProgramExit&) {
             return 0;
         }
 
-        loser_->ShowLoser(text);
-        if (ShowModal(loser_.get()) == Choice::Quit) return 0;
+        Loser().ShowLoser(text);
+        if (ShowModal(&Loser()) == Choice::Quit) return 0;
         ShowOpponents();
     }
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/clock.h"
 #include "engine/game_state.h"
@@ -25,10 +26,12 @@ class Program : public QObject {
     // The whole run: returns when the program is to end, with its exit code.
     int Run();
 
-    // The windows, for tests.
+    // The windows. The table window (with the card pictures) and the loser dialog are
+    // created at their first use: the run's first OK and first finished game, or a test
+    // that asks for them sooner.
     OpponentChoose& Chooser() { return *chooser_; }
-    TableGame& Table() { return *table_; }
-    Form2& Loser() { return *loser_; }
+    TableGame& Table();
+    Form2& Loser();
 
   private:
     enum class Choice { Confirmed, Closed, PlayAgain, Quit };
@@ -38,6 +41,7 @@ class Program : public QObject {
 
     const Clock& clock_;
     Random& rng_;
+    std::string ini_path_;
     Opponents opponents_;
     std::unique_ptr<OpponentChoose> chooser_;
     std::unique_ptr<TableGame> table_;

@@ -1,7 +1,7 @@
 #pragma once
 // The background command of the table window's menu, and the background step of its
 // activation. The window keeps the tile (its BG) and its persistent surface; it hands this
-// code the tile and a way to tile the surface again.
+// code a slot to load a new picture into and a way to tile the surface with it.
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -18,8 +18,9 @@ class BackgroundCommand {
   public:
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    // `bg` is the window's tile; `retile` covers the window's surface with it and shows the
-    // result. The chooser is the picture dialog; tests put their own answer in its place.
+    // `bg` receives a newly chosen picture; `retile` makes it the window's tile, covers the
+    // surface with it and shows the result. The chooser is the picture dialog; tests put their own
+    // answer in its place.
     BackgroundCommand(QImage* bg, std::function<void()> retile, std::string ini_path,
                       FileChooser choose = {});
 

@@ -8,6 +8,10 @@
 namespace zhombus {
 
 void TileBackground(QPainter& surface, const QImage& tile, QSize inner_px) {
+    if (!tile.isNull()) TileBackground(surface, QPixmap::fromImage(tile), inner_px);
+}
+
+void TileBackground(QPainter& surface, const QPixmap& tile, QSize inner_px) {
     if (tile.isNull()) return;
     const QSizeF tile_size = tile.deviceIndependentSize();
     const TileGrid grid =
@@ -15,7 +19,7 @@ void TileBackground(QPainter& surface, const QImage& tile, QSize inner_px) {
     if (grid.rows == 0 || grid.columns == 0) return;
     // One tiled draw paints the same copies as drawing the tile at each (c * w, r * h).
     const QRectF covered(0, 0, grid.columns * tile_size.width(), grid.rows * tile_size.height());
-    surface.drawTiledPixmap(covered, QPixmap::fromImage(tile));
+    surface.drawTiledPixmap(covered, tile);
 }
 
 }  // namespace zhombus

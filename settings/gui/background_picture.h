@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QPainter;
+class QPixmap;
 
 namespace zhombus {
 
@@ -12,5 +13,6 @@ namespace zhombus {
 // its natural size, in the grid of settings/tiling.h. Draws over what the surface holds; the
 // last row and column may reach past the area and are clipped only by the surface itself.
 void TileBackground(QPainter& surface, const QImage& tile, QSize inner_px);
+void TileBackground(QPainter& surface, const QPixmap& tile, QSize inner_px);
 
 }  // namespace zhombus

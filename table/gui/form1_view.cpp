@@ -17,6 +17,13 @@ QPixmap FaceOf(CardCode card) {
     return Base::Get().Card(card - kFirstCard);
 }
 
+// The rules set every picture after each change, most of them as they were: an element that
+// already shows the card's face (or, for no card, nothing) is left alone and not repainted.
+void ShowFace(ImageElement* e, CardCode card) {
+    const QPixmap face = FaceOf(card);
+    if (e->Picture().cacheKey() != face.cacheKey()) e->SetPicture(face);
+}
+
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -24,7 +31,7 @@ QString Text(std::string_view s) {
 }  // namespace
 
 void Form1::SetHandPicture(int k, CardCode card) {
-    pl_card_[k]->SetPicture(FaceOf(card));
+    ShowFace(pl_card_[k], card);
 }
 
 int Form1::HandTop(int k) const {
@@ -32,7 +39,7 @@ int Form1::HandTop(int k) const {
 }
 
 void Form1::SetHandTop(int k, int top) {
-    pl_card_[k]->SetTop(top);
+    if (pl_card_[k]->Top() != top) pl_card_[k]->SetTop(top);
 }
 
 void Form1::SetBackVisible(int seat, int k, bool visible) {
@@ -40,11 +47,11 @@ void Form1::SetBackVisible(int seat, int k, bool visible) {
 }
 
 void Form1::SetAttackPicture(int slot, CardCode card) {
-    to_bit_[slot]->SetPicture(FaceOf(card));
+    ShowFace(to_bit_[slot], card);
 }
 
 void Form1::SetDefencePicture(int slot, CardCode card) {
-    bit_[slot]->SetPicture(FaceOf(card));
+    ShowFace(bit_[slot], card);
 }
 
 void Form1::BringDefenceToFront(int slot) {
@@ -52,7 +59,7 @@ void Form1::BringDefenceToFront(int slot) {
 }
 
 void Form1::SetTrumpPicture(CardCode card) {
-    koz_->SetPicture(FaceOf(card));
+    ShowFace(koz_, card);
 }
 
 void Form1::SetDeckVisible(bool visible) {

@@ -3,14 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "about/gui/form3.h"
-#include "assets/textures.h"
-#include "settings/gui/background_picture.h"
 #include "table/gui/table_surface.h"
 
 namespace zhombus {
@@ -21,8 +18,7 @@ TableGame::TableGame(Random& rng, const Clock& clock, const Opponents& opponents
       clock_(clock),
       form_(std::make_unique<Form1>(clock)),
       table_(*form_, clock, rng, opponents, computer_),
-      ini_path_(std::move(ini_path)),
-      bg_tile_(WoodTile()) {
+      ini_path_(std::move(ini_path)) {
     background_ = std::make_unique<BackgroundCommand>(
         &bg_tile_, [this] { TileSurface(); }, ini_path_);
 
@@ -66,18 +62,19 @@ void TableGame::OnMenuAbout() {
 }
 
 void TableGame::TileSurface() {
-    TableSurface* surface = form_->Surface();
-    {
-        QPainter painter(&surface->Surface());
-        TileBackground(painter, bg_tile_, surface->size());
+    // The tile is kept once, as BG's picture: one just loaded moves there.
+    if (!bg_tile_.isNull()) {
+        form_->BG()->SetPicture(QPixmap::fromImage(std::move(bg_tile_)));
+        bg_tile_ = QImage();
     }
-    form_->BG()->SetPicture(QPixmap::fromImage(bg_tile_));
-    surface->update();
+    form_->Surface()->Tile(form_->BG()->Picture());
 }
 
 int TableGame::ShowAndPlay() {
     // Each showing starts exactly one game; nothing else reaches the activation.
     if (playing_) return kPlayOn;
+    // What the last showing left on the surface goes; the activation tiles it afresh.
+    form_->Surface()->Clear();
     form_->showMaximized();
     WaitUntilShown();
     playing_ = true;

@@ -3,7 +3,6 @@
 // with the menu's commands and the ways out.
 #include <QImage>
 #include <QObject>
-#include <QPixmap>
 #include <memory>
 #include <string>
 
@@ -54,6 +53,8 @@ class TableGame : public QObject {
     ComputerPlayers computer_;
     Table table_;
     std::string ini_path_;
+    // Where the background command and the activation load a picture; it becomes BG's
+    // picture, the one tile the window keeps, when it is tiled.
     QImage bg_tile_;
     std::unique_ptr<BackgroundCommand> background_;
     bool playing_ = false;

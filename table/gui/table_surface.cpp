@@ -1,42 +1,52 @@
 #include "table/gui/table_surface.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include "settings/gui/background_picture.h"
+#include "settings/tiling.h"
 
 namespace zhombus {
 
 TableSurface::TableSurface(QWidget* parent) : QWidget(parent), layer_(new QWidget(this)) {
     // Everything on screen is painted by us; the system need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Grow();
 }
 
-void TableSurface::Grow() {
-    const qreal dpr = devicePixelRatioF();
-    const QSize need = size().expandedTo(QSize(1, 1));
-    if (!surface_.isNull() && surface_.deviceIndependentSize().width() >= need.width() &&
-        surface_.deviceIndependentSize().height() >= need.height()) {
-        return;
-    }
-    const QSize dip = need.expandedTo(surface_.deviceIndependentSize().toSize());
-    QPixmap grown(dip * dpr);
-    grown.setDevicePixelRatio(dpr);
-    grown.fill(palette().color(QPalette::Window));
-    if (!surface_.isNull()) {
-        QPainter p(&grown);
-        p.drawPixmap(0, 0, surface_);
-    }
-    surface_ = grown;
+void TableSurface::Tile(const QPixmap& tile) {
+    if (tile.isNull()) return;
+    const QSizeF t = tile.deviceIndependentSize();
+    const TileGrid grid = TileGridFor(width(), height(), t.width(), t.height());
+    const QRect covered =
+        QRectF(0, 0, grid.columns * t.width(), grid.rows * t.height()).toAlignedRect() &
+        QRect(QPoint(0, 0), extent_.expandedTo(size()));
+    if (covered.isEmpty()) return;
+    // A tiling hides every earlier one that lies wholly under it.
+    std::erase_if(tilings_, [&](const Tiling& old) { return covered.contains(old.covered); });
+    tilings_.push_back({tile, size(), covered});
+    update();
+}
+
+void TableSurface::Clear() {
+    tilings_.clear();
+    extent_ = size();
+    update();
 }
 
 void TableSurface::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), palette().color(QPalette::Window));
-    p.drawPixmap(0, 0, surface_);
+    for (const Tiling& t : tilings_) {
+        const QRect part = t.covered & event->rect();
+        if (part.isEmpty()) continue;
+        p.setClipRect(part);
+        TileBackground(p, t.tile, t.inner);
+    }
 }
 
 void TableSurface::resizeEvent(QResizeEvent*) {
-    Grow();
+    extent_ = extent_.expandedTo(size());
     layer_->setGeometry(rect());
 }
 

@@ -1,9 +1,12 @@
 // The card picture store: one face per card code, each labelled and coloured as its card.
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QtTest>
 
 #include "assets/base.h"
 #include "assets/card_painter.h"
+#include "assets/roster_art.h"
+#include "assets/textures.h"
 #include "engine/cards.h"
 
 using namespace zhombus;
@@ -41,6 +44,27 @@ QList<QRect> CornerRegions(const QImage& img, const QRect& r) {
                      r.height())};
 }
 
+// A digest of pictures' sizes, densities and pixels, in one fixed pixel format.
+QByteArray Digest(const QList<QImage>& pictures) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QImage& picture : pictures) {
+        const QImage img = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        hash.addData(QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()) +
+                     '@' + QByteArray::number(picture.devicePixelRatio()) + ';');
+        for (int y = 0; y < img.height(); ++y) {
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)),
+                                        img.width() * 4));
+        }
+    }
+    return hash.result().toHex().left(32);
+}
+
+QByteArray Digest(const QList<QPixmap>& pictures) {
+    QList<QImage> images;
+    for (const QPixmap& pix : pictures) images << pix.toImage();
+    return Digest(images);
+}
+
 struct Ink {
     int red = 0;
     int black = 0;
@@ -70,6 +94,10 @@ class BaseGuiTest : public QObject {
     void cornerShowsRankAndSuit_data();
     void cornerShowsRankAndSuit();
     void labelsDifferFromEachOther();
+    void sheetStaysAsItWas_data();
+    void sheetStaysAsItWas();
+    void paintedPicturesStayAsTheyWere_data();
+    void paintedPicturesStayAsTheyWere();
 };
 
 void BaseGuiTest::sizes() {
@@ -147,6 +175,66 @@ void BaseGuiTest::labelsDifferFromEachOther() {
     for (int a = 0; a < corners.size(); ++a) {
         for (int b = a + 1; b < corners.size(); ++b) QVERIFY(corners[a] != corners[b]);
     }
+}
+
+void BaseGuiTest::sheetStaysAsItWas_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("faces, 1x") << "faces" << 1.0 << QByteArray("b09d138576d52fe5a84b00b7034fe4da");
+    QTest::newRow("back, 1x") << "back" << 1.0 << QByteArray("12e94a56d49b19e8b50b993059be0a5e");
+    QTest::newRow("deck pile, 1x")
+        << "deck pile" << 1.0 << QByteArray("cc5e9cdec8c6338828579aa616d9ae32");
+    QTest::newRow("faces, 2x") << "faces" << 2.0 << QByteArray("1e1eb3579f68a70b6338037daddf694b");
+    QTest::newRow("back, 2x") << "back" << 2.0 << QByteArray("78b6145e292831a90eb649e390b37eda");
+    QTest::newRow("deck pile, 2x")
+        << "deck pile" << 2.0 << QByteArray("6d465e4497642aa0bda3ed3778631996");
+}
+
+// The painting may be reorganised for speed, but every picture must come out as it was,
+// pixel for pixel: these digests were taken from the sheet as first drawn.
+void BaseGuiTest::sheetStaysAsItWas() {
+    QFETCH(QString, part);
+    QFETCH(qreal, dpr);
+    QFETCH(QByteArray, digest);
+    QList<QPixmap> pictures;
+    if (part == "faces") {
+        // As the store paints them: all on copies of one ground.
+        const QImage ground = art::GroundImage(dpr);
+        for (int n = 0; n < 36; ++n) pictures << art::FacePixmap(n, ground);
+    } else if (part == "back") {
+        pictures << art::BackPixmap(dpr);
+    } else {
+        pictures << art::DeckPilePixmap(dpr);
+    }
+    QCOMPARE(Digest(pictures), digest);
+    // The store, at the screen's density, holds the same pictures.
+    if (dpr == Base::Get().Back().devicePixelRatio()) {
+        QList<QPixmap> stored;
+        if (part == "faces") {
+            for (int n = 0; n < 36; ++n) stored << Base::Get().Card(n);
+        } else {
+            stored << (part == "back" ? Base::Get().Back() : Base::Get().DeckPile());
+        }
+        QCOMPARE(Digest(stored), digest);
+    }
+}
+
+void BaseGuiTest::paintedPicturesStayAsTheyWere_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("wood tile") << WoodTile() << QByteArray("5c199029c73a9b11a836e9a2f9d41f3c");
+    QTest::newRow("frosted plate")
+        << FrostedPlate() << QByteArray("1260c77dcd3a2ebb4202958f5a2d109f");
+    QTest::newRow("figure row") << FigureRow().toImage()
+                                << QByteArray("ca2fd8edad56cdb2deab283e62376c4d");
+}
+
+// Likewise the table's textures and the chooser's border, taken as first painted.
+void BaseGuiTest::paintedPicturesStayAsTheyWere() {
+    QFETCH(QImage, picture);
+    QFETCH(QByteArray, digest);
+    QCOMPARE(Digest(QList<QImage>{picture}), digest);
 }
 
 QTEST_MAIN(BaseGuiTest)

@@ -36,7 +36,7 @@ class Form1WindowTest : public QObject {
     void buttonsLieAboveTheLayer();
     void windowAndMenu();
     void restoredClientAreaHasTheDesignSize();
-    void surfaceKeepsWhatIsPaintedOnIt();
+    void surfaceKeepsWhatIsTiledOnIt();
     void turnLabelsFitTheirBox_data();
     void turnLabelsFitTheirBox();
     void waitThrowsOnceExitIsRequested();
@@ -272,30 +272,55 @@ void Form1WindowTest::restoredClientAreaHasTheDesignSize() {
     QCOMPARE(form_->C4Card(20)->geometry(), before);
 }
 
-void Form1WindowTest::surfaceKeepsWhatIsPaintedOnIt() {
+namespace {
+// A tile whose every pixel differs from its neighbours, so a misplaced copy shows.
+QPixmap Pattern(int w, int h, int shade) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(shade, 10 * x, 10 * y));
+    return QPixmap::fromImage(img);
+}
+}  // namespace
+
+void Form1WindowTest::surfaceKeepsWhatIsTiledOnIt() {
     ShowWholeLayout();
     TableSurface* surface = form_->Surface();
-    {
-        QPainter p(&surface->Surface());
-        p.fillRect(QRect(0, 0, 20, 20), Qt::magenta);
-    }
-    surface->update();
-    // Under the empty table slots and hand elements the surface shows through.
-    const QPoint free_slot(TwipsToPx(5000), TwipsToPx(5200));
-    {
-        QPainter p(&surface->Surface());
-        p.fillRect(QRect(free_slot, QSize(4, 4)), Qt::cyan);
-    }
-    surface->update();
-    QImage shot = surface->grab().toImage();
-    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::magenta));
-    QCOMPARE(shot.pixelColor(free_slot + QPoint(1, 1)), QColor(Qt::cyan));
-    // A larger window widens the surface and keeps what was painted.
+    const QColor ground = surface->palette().color(QPalette::Window);
+    const QPixmap a = Pattern(9, 7, 200), b = Pattern(11, 5, 60);
+    auto shown = [&](QPoint at) { return surface->grab().toImage().pixelColor(at); };
+    auto tile_at = [](const QPixmap& tile, QPoint at) {
+        return tile.toImage().pixelColor(at.x() % tile.width(), at.y() % tile.height());
+    };
+    // Points where no element covers the surface: the top left corner, an empty table slot
+    // and the empty hand row.
+    const QList<QPoint> open = {QPoint(5, 5), QPoint(TwipsToPx(5000), TwipsToPx(5200)),
+                                QPoint(TwipsToPx(8000), TwipsToPx(7300))};
+
+    surface->Tile(a);
+    for (QPoint at : open) QCOMPARE(shown(at), tile_at(a, at));
+
+    // A larger window shows the same tiling where it was, and plain ground beyond it, also
+    // after shrinking and growing again. The grid's last column reached past the edge, but
+    // what lay outside the window was cut off.
+    const QSize was = surface->size();
+    const QPoint beyond(was.width() + 4, 10);
     form_->resize(form_->size() + QSize(120, 80));
-    QTRY_VERIFY(surface->Surface().deviceIndependentSize().width() >= surface->width());
-    QVERIFY(surface->Surface().deviceIndependentSize().height() >= surface->height());
-    shot = surface->grab().toImage();
-    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::magenta));
+    QTRY_COMPARE(surface->width(), was.width() + 120);
+    QCOMPARE(shown(beyond), ground);
+    for (QPoint at : open) QCOMPARE(shown(at), tile_at(a, at));
+    form_->resize(form_->size() - QSize(200, 150));
+    QTRY_COMPARE(surface->width(), was.width() - 80);
+    form_->resize(form_->size() + QSize(200, 150));
+    QTRY_COMPARE(surface->width(), was.width() + 120);
+    QCOMPARE(shown(beyond), ground);
+    QCOMPARE(shown(open[0]), tile_at(a, open[0]));
+
+    // Tiling again covers the whole area at its size now, over the tiling before.
+    surface->Tile(b);
+    for (QPoint at : open + QList<QPoint>{beyond}) QCOMPARE(shown(at), tile_at(b, at));
+
+    surface->Clear();
+    for (QPoint at : open + QList<QPoint>{beyond}) QCOMPARE(shown(at), ground);
 }
 
 void Form1WindowTest::turnLabelsFitTheirBox_data() {

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <array>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "mouse_player.h"
@@ -112,8 +113,7 @@ class User {
   public:
     enum class AtLoser { PlayAgain, Quit, CloseBox };
 
-    explicit User(Program& program)
-        : program_(program), player(program.Table().Window(), program.Table().Rules()) {
+    explicit User(Program& program) : program_(program) {
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Tick(); });
     }
 
@@ -122,7 +122,10 @@ class User {
     bool close_chooser = false;
     // The answer to each showing of the loser dialog.
     std::vector<AtLoser> at_loser;
-    MousePlayer player;
+    // How the human plays, once the table window is there.
+    int take_every = 7;
+    FakeClock* pace = nullptr;
+    std::unique_ptr<MousePlayer> player;
 
     int Run() {
         running_.start();
@@ -145,7 +148,17 @@ class User {
     std::vector<QRect> table_frames;
     bool always_modal = true;  // the chooser and the dialog, at every showing
     bool draw_on_table = false;
+    // Whether the table window or the loser dialog existed when the chooser first showed.
+    bool built_before_chooser = false;
     QString error;
+
+    // A window of the program, if it has been created; looking never creates one.
+    template <typename W>
+    static W* Existing() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<W*>(w)) return found;
+        return nullptr;
+    }
 
   private:
     Form1& Table() { return program_.Table().Window(); }
@@ -206,17 +219,18 @@ class User {
     void Fail(const QString& what) {
         if (error.isEmpty()) error = what;
         program_.Chooser().close();
-        program_.Loser().close();
-        Table().RequestExit();
+        if (Form2* loser = Existing<Form2>()) loser->close();
+        if (Form1* table = Existing<Form1>()) table->RequestExit();
     }
 
     void Tick() {
         if (running_.elapsed() > 60000) return Fail(QStringLiteral("the program did not end"));
         OpponentChoose& chooser = program_.Chooser();
-        Form2& loser = program_.Loser();
         if (Exposed(&chooser)) {
             if (!in_chooser_) {
                 in_chooser_ = true;
+                if (checked_rows.empty())
+                    built_before_chooser = Existing<Form1>() || Existing<Form2>();
                 checked_rows.push_back(CheckedRows());
                 ok_enabled.push_back(chooser.Command1()->isEnabled());
                 chooser_off_centre.push_back(OffCentre(&chooser));
@@ -233,7 +247,8 @@ class User {
             return;
         }
         in_chooser_ = false;
-        if (Exposed(&loser)) {
+        if (Form2* shown = Existing<Form2>(); shown && Exposed(shown)) {
+            Form2& loser = *shown;
             if (!in_loser_) {
                 in_loser_ = true;
                 loser_texts.push_back(loser.Idiot()->text());
@@ -257,15 +272,20 @@ class User {
             return;
         }
         in_loser_ = false;
-        if (Table().isVisible()) {
-            if (starts.size() == loser_texts.size() && player.Waiting()) {
+        if (Form1* table = Existing<Form1>(); table && table->isVisible()) {
+            if (!player) {
+                player = std::make_unique<MousePlayer>(*table, program_.Table().Rules());
+                player->take_every = take_every;
+                player->pace = pace;
+            }
+            if (starts.size() == loser_texts.size() && player->Waiting()) {
                 starts.push_back(Start());
                 deals.push_back(Rules().st.Deck);
                 table_frames.push_back(Table().windowHandle()->frameGeometry());
             }
-            if (Table().Vemlik()->isVisible()) draw_on_table = true;
-            player.Tick();
-            if (!player.error.isEmpty()) Fail(player.error);
+            if (table->Vemlik()->isVisible()) draw_on_table = true;
+            player->Tick();
+            if (!player->error.isEmpty()) Fail(player->error);
         }
     }
 
@@ -302,6 +322,8 @@ void ProgramTest::chooseTwoGamesThenQuit() {
     user.at_loser = {User::AtLoser::PlayAgain, User::AtLoser::Quit};
     QCOMPARE(user.Run(), 0);
     QVERIFY2(user.error.isEmpty(), qPrintable(user.error));
+    // The chooser was on screen before anything of the table or the dialog was built.
+    QVERIFY(!user.built_before_chooser);
 
     // The chooser came up empty, and came back after the first game as it was left.
     QCOMPARE(user.checked_rows.size(), size_t{2});
@@ -315,7 +337,7 @@ void ProgramTest::chooseTwoGamesThenQuit() {
     QCOMPARE(user.loser_texts, user.expected_texts);
     QVERIFY(user.only_dialog_shown);
     QVERIFY(user.always_modal);
-    QVERIFY(user.player.tally.leads + user.player.tally.defences > 0);
+    QVERIFY(user.player->tally.leads + user.player->tally.defences > 0);
 
     // With no window manager to place them: the chooser and the dialog at every showing in
     // the middle of the screen, the table over all of the screen's available area.
@@ -372,7 +394,7 @@ void ProgramTest::waysOut() {
     user.close_chooser = closeChooser;
     user.check_rows = {2, 3, 5};
     user.at_loser = {User::AtLoser::CloseBox};
-    user.player.take_every = 1;
+    user.take_every = 1;
     QCOMPARE(user.Run(), 0);
     QVERIFY2(user.error.isEmpty(), qPrintable(user.error));
     QCOMPARE(user.checked_rows.size(), size_t{1});
@@ -382,8 +404,11 @@ void ProgramTest::waysOut() {
     if (!closeChooser) QCOMPARE(user.loser_texts[0], loser);
     QVERIFY(user.always_modal);
     QVERIFY(program.Chooser().isHidden());
-    QVERIFY(program.Loser().isHidden());
-    QVERIFY(program.Table().Window().isHidden());
+    // A chooser closed at once never had the table built.
+    QCOMPARE(User::Existing<Form1>() != nullptr, !closeChooser);
+    QCOMPARE(User::Existing<Form2>() != nullptr, !closeChooser);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     QCOMPARE(folder.Contents(), files);
 }
 
@@ -396,7 +421,7 @@ void ProgramTest::drawGoesToTheDialog() {
     DrawAtFirstLead drawer;
     program.Table().Rules().SetMoves(drawer);
     User user(program);
-    user.player.pace = &clock;
+    user.pace = &clock;
     user.check_rows = {1, 2, 3};
     user.at_loser = {User::AtLoser::Quit};
     QCOMPARE(user.Run(), 0);

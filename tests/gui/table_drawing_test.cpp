@@ -24,6 +24,32 @@ qint64 FaceKey(CardCode c) {
     return Base::Get().Card(c - kFirstCard).cacheKey();
 }
 
+// The widgets of one window that received a paint event while it was installed.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    QStringList Painted() {
+        QCoreApplication::processEvents();
+        QStringList names = painted_.values();
+        painted_.clear();
+        names.sort();
+        return names;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && w && w->window() == window_)
+            painted_.insert(w->objectName());
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    QSet<QString> painted_;
+};
+
 }  // namespace
 
 class TableDrawingTest : public QObject {
@@ -38,6 +64,7 @@ class TableDrawingTest : public QObject {
     void backsShowTheCount();
     void humanHandFollowsTheSortedSlots();
     void liftedCardStaysLiftedUntilLowered();
+    void unchangedDrawingRepaintsNothing();
     void turnLabels_data();
     void turnLabels();
     void namesShowAsWritten();
@@ -146,6 +173,47 @@ void TableDrawingTest::liftedCardStaysLiftedUntilLowered() {
         QCOMPARE(form_->HandTop(k), kRowLine);
         QCOMPARE(form_->PlCard(k)->y(), TwipsToPx(kRowLine));
     }
+}
+
+// The rules draw everything again after each change; what stayed the same costs no repaint.
+void TableDrawingTest::unchangedDrawingRepaintsNothing() {
+    form_->setWindowState(Qt::WindowNoState);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    table_->NewGame();
+    table_->ShowHand(kHuman, 6);
+    for (int i = 1; i <= 2; ++i) {
+        form_->SetAttackPicture(i, table_->st.Deck[24 + i]);
+        form_->SetDefencePicture(i, table_->st.Deck[26 + i]);
+    }
+    form_->SetHandTop(3, kRowLine - kHoverLift);
+    PaintWatch watch(form_.get());
+    QTRY_VERIFY(watch.Painted().isEmpty());  // the window has settled
+
+    table_->LowerHumanCards();
+    QVERIFY(!watch.Painted().isEmpty());  // the lifted card came down
+    table_->ShowHand(kHuman, 6);
+    for (int seat = 2; seat <= kSeats; ++seat) table_->ShowHand(seat, 6);
+    table_->ShowTurnLabels();
+    table_->LowerHumanCards();
+    for (int i = 1; i <= kTableSlots; ++i) {
+        form_->SetAttackPicture(i, i <= 2 ? table_->st.Deck[24 + i] : kNoCard);
+        form_->SetDefencePicture(i, i <= 2 ? table_->st.Deck[26 + i] : kNoCard);
+    }
+    form_->SetTrumpPicture(table_->st.Deck[36]);
+    form_->SetDeckVisible(true);
+    form_->SetTakeButtonVisible(false);
+    form_->SetOkButtonVisible(false);
+    QCOMPARE(watch.Painted(), QStringList());
+
+    // A card that leaves the hand repaints its element, and the picture is gone.
+    int k = 1;
+    while (table_->st.Seats[kHuman].Cards[k] == kNoCard) ++k;
+    table_->st.Seats[kHuman].Cards[k] = kNoCard;
+    table_->ShowHumanHand();
+    const QString name = QStringLiteral("PlCard(%1)").arg(k);
+    QVERIFY2(watch.Painted().contains(name), qPrintable(name));
+    QVERIFY(!form_->PlCard(k)->HasPicture());
 }
 
 void TableDrawingTest::turnLabels_data() {

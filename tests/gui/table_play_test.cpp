@@ -128,6 +128,7 @@ class TablePlayTest : public QObject {
     void tableFillsTheScreenAndTakesTheKeyboard();
     void hoverFollowsTheWait();
     void drawShowsAndTheNextDealHidesIt();
+    void backgroundStaysThroughResizeAboutAndChange();
 };
 
 void TablePlayTest::wholeGamesByMouse() {
@@ -497,7 +498,9 @@ void TablePlayTest::tableFillsTheScreenAndTakesTheKeyboard() {
         frame = form.windowHandle()->frameGeometry();
         client = form.geometry();
         surface = QRect(form.Surface()->mapTo(&form, QPoint()), form.Surface()->size());
-        const QImage painted = form.Surface()->Surface().toImage();
+        // The surface alone, without the elements lying on it.
+        QImage painted(form.Surface()->size(), QImage::Format_RGB32);
+        form.Surface()->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         const QPoint far(surface.width() - 1, surface.height() - 1);
         corner = painted.pixel(far);
         const QImage tile = WoodTile();
@@ -630,6 +633,99 @@ void TablePlayTest::drawShowsAndTheNextDealHidesIt() {
     };
     QVERIFY(!rig.Play(&outcome, &why));
     QVERIFY(hidden_at_first_wait);
+}
+
+// What the window has on screen at points of the table where no element covers the
+// background, against the tile BG holds; empty when every point inside the window shows its
+// tile's pixel.
+QString BackgroundWrong(Form1& window, const QList<QPoint>& open) {
+    QCoreApplication::processEvents();
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage tile = window.BG()->Picture().toImage();
+    if (shot.isNull() || tile.isNull()) return QStringLiteral("nothing to compare");
+    for (QPoint at : open) {
+        if (!window.Surface()->rect().contains(at)) continue;
+        const QPoint px = window.Surface()->mapTo(&window, at) * window.devicePixelRatio();
+        const QColor want = tile.pixelColor(at.x() % tile.width(), at.y() % tile.height());
+        if (shot.pixelColor(px) != want)
+            return QStringLiteral("at %1,%2: %3, the tile has %4")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(shot.pixelColor(px).name(), want.name());
+    }
+    return {};
+}
+
+// The background on screen holds through the window's size changes, the about box over it
+// and a new picture, within one game.
+void TablePlayTest::backgroundStaysThroughResizeAboutAndChange() {
+    FakeClock clock;
+    Rig rig(clock, 10);
+    Form1& w = rig.Window();
+    MousePlayer& p = rig.player;
+    p.autoplay = false;
+    QImage picture(13, 11, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(20 * x, 250, 20 * y));
+    const QString file = rig.dir.filePath(QStringLiteral("new.bmp"));
+    QVERIFY(picture.save(file, "BMP"));
+
+    // The top left corner, an empty table slot, the empty end of the hand row and, far
+    // right, a point that a smaller window hides.
+    const QList<QPoint> open = {
+        {5, 5}, TwipsToPx(5000, 5200), TwipsToPx(8000, 7300), TwipsToPx(10500, 7500)};
+    QStringList wrong;
+    auto check = [&](const char* when) {
+        const QString why = BackgroundWrong(w, open);
+        if (!why.isEmpty()) wrong << QString::fromLatin1(when) + ": " + why;
+    };
+    auto resize_to = [&](QSize size) {
+        w.resize(size);
+        for (int i = 0; i < 100 && w.size() != size; ++i) QCoreApplication::processEvents();
+    };
+    QTimer answer;  // closes the about box, or picks the picture in the file dialog
+    bool about_shown = false, dialog_shown = false;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<Form3*>(modal); box && box->isVisible()) {
+            about_shown = true;
+            box->close();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
+                   dialog && dialog->isVisible()) {
+            dialog_shown = true;
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();  // the dialog's own check of the name
+        }
+    });
+    bool done = false;
+    p.hook = [&] {
+        if (done || !rig.InFirstLeadPause()) return true;
+        done = true;
+        check("shown");
+        const QSize full = w.size();
+        w.setWindowState(Qt::WindowNoState);
+        resize_to(full - QSize(250, 200));
+        check("smaller");
+        resize_to(full - QSize(20, 20));
+        check("larger again");
+        answer.start(1);
+        QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);  // returns once closed
+        check("after the about box");
+        w.mnuFon()->trigger();  // returns once the dialog is answered
+        answer.stop();
+        check("new picture");
+        w.RequestExit();
+        return true;
+    };
+    p.Start();
+    int outcome = 0;
+    QString why;
+    QVERIFY(!rig.Play(&outcome, &why));
+    QVERIFY(done);
+    QVERIFY(about_shown);
+    QVERIFY(dialog_shown);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QCOMPARE(w.BG()->Picture().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
 
 QTEST_MAIN(TablePlayTest)
