@@ -41,16 +41,22 @@ void PaintCornerPair(QPainter& p, const QString& label, int suit) {
     PaintSuit(p, suit, QPointF(kColumnCentre, kCornerSuitY), kCornerSuitHeight);
 }
 
-// Paints at dpr into a transparent pixmap of the given device-independent size.
+// Paints at dpr onto `surface` (a QPixmap or a QImage of w * dpr x h * dpr), made transparent.
+template <typename Surface, typename Paint>
+Surface Painted(Surface surface, qreal dpr, Paint paint) {
+    surface.setDevicePixelRatio(dpr);
+    surface.fill(Qt::transparent);
+    {
+        QPainter p(&surface);
+        p.setRenderHint(QPainter::Antialiasing);
+        paint(p);
+    }
+    return surface;
+}
+
 template <typename Paint>
 QPixmap Render(int w, int h, qreal dpr, Paint paint) {
-    QPixmap pix(qRound(w * dpr), qRound(h * dpr));
-    pix.setDevicePixelRatio(dpr);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    return pix;
+    return Painted(QPixmap(qRound(w * dpr), qRound(h * dpr)), dpr, paint);
 }
 
 }  // namespace
@@ -102,14 +108,9 @@ QRect CornerMarkRect() {
 }
 
 QImage GroundImage(qreal dpr) {
-    QImage ground(qRound(kCardWidth * dpr), qRound(kCardHeight * dpr),
-                  QImage::Format_ARGB32_Premultiplied);
-    ground.setDevicePixelRatio(dpr);
-    ground.fill(Qt::transparent);
-    QPainter p(&ground);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintCardGround(p);
-    return ground;
+    return Painted(QImage(qRound(kCardWidth * dpr), qRound(kCardHeight * dpr),
+                          QImage::Format_ARGB32_Premultiplied),
+                   dpr, [](QPainter& p) { PaintCardGround(p); });
 }
 
 QPixmap FacePixmap(int n, const QImage& ground) {
