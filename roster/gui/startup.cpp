@@ -37,6 +37,22 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     held->append({type, context.file, context.function, context.category, context.line, text});
 }
 
+// Qt's Russian texts. Qt 6 asks for the file dialog's kinds of entry ("Folder", "%1 File", ...)
+// under a context that Debian's translation still files under the file dialog's own name.
+class QtRussian final : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && context != nullptr &&
+            std::strcmp(context, "QAbstractFileIconProvider") == 0)
+            text = QTranslator::translate("QFileDialog", source, disambiguation, n);
+        return text;
+    }
+};
+
 }  // namespace
 
 void ExpectDisplay() {
@@ -62,7 +78,7 @@ void DisplayFound() {
 
 bool InstallQtRussian(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* translator = new QTranslator(&app);
+    auto* translator = new QtRussian(&app);
     if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -2,9 +2,43 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
 
 namespace zhombus {
+
+namespace {
+
+// Qt's file model writes sizes and dates in the system's locale. The program speaks Russian
+// whatever that is, so they are written again in the program's own (the default) locale.
+class SizesAndDatesInOurLocale final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+            case kSizeColumn:
+                return files->isDir(source) ? QString()
+                                            : QLocale().formattedDataSize(files->size(source));
+            case kDateColumn:
+                return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            default:
+                return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+  private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
+}  // namespace
 
 std::unique_ptr<QFileDialog> MakeBackgroundDialog(QWidget* parent) {
     auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Выберите картинку"));
@@ -12,6 +46,7 @@ std::unique_ptr<QFileDialog> MakeBackgroundDialog(QWidget* parent) {
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setProxyModel(new SizesAndDatesInOurLocale(dialog.get()));
     // Qt takes a filter's patterns from its parentheses. "All files" has none to show, so it
     // gets "(*)" - every file, as "*.*" means on Windows, where "*.*" here would hide names
     // without a dot - and its entry in the list is then relabelled.

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -29,9 +32,20 @@ class StartupTest : public QObject {
 void StartupTest::pictureDialogSpeaksRussian() {
     QVERIFY2(InstallQtRussian(*QCoreApplication::instance()),
              "Qt's Russian translation (qt6-translations-l10n) is not installed");
+    // A folder and a file, so the list has kinds, sizes and dates to show.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+    QFile file(dir.filePath(QStringLiteral("картинка")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("BM0123") == 6);
+    file.close();
     const auto dialog = MakeBackgroundDialog(nullptr);
+    dialog->setDirectory(dir.path());
+    dialog->selectNameFilter(QStringLiteral("All files"));  // as its entry reads
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(list != nullptr && list->model() != nullptr);
+    QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
 
     // Every text Qt puts in the dialog, but the filter entries, which read as given.
     QStringList texts;
@@ -43,6 +57,11 @@ void StartupTest::pictureDialogSpeaksRussian() {
     for (const QTreeView* view : dialog->findChildren<QTreeView*>()) {
         for (int c = 0; view->model() && c < view->model()->columnCount(); ++c)
             texts << view->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    // The entries' size, kind and date; their names are the user's.
+    for (int row = 0; row < 2; ++row) {
+        for (int c = 1; c < list->model()->columnCount(list->rootIndex()); ++c)
+            texts << list->model()->index(row, c, list->rootIndex()).data().toString();
     }
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
