@@ -22,8 +22,10 @@ void TableSurface::Tile(const QPixmap& tile) {
         QRectF(0, 0, grid.columns * t.width(), grid.rows * t.height()).toAlignedRect() &
         QRect(QPoint(0, 0), extent_.expandedTo(size()));
     if (covered.isEmpty()) return;
-    // A tiling hides every earlier one that lies wholly under it.
-    std::erase_if(tilings_, [&](const Tiling& old) { return covered.contains(old.covered); });
+    // An opaque tiling hides every earlier one that lies wholly under it; through a tile with
+    // see-through parts the earlier ones still show.
+    if (!tile.hasAlphaChannel())
+        std::erase_if(tilings_, [&](const Tiling& old) { return covered.contains(old.covered); });
     tilings_.push_back({tile, size(), covered});
     update();
 }

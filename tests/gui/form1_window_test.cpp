@@ -319,6 +319,14 @@ void Form1WindowTest::surfaceKeepsWhatIsTiledOnIt() {
     surface->Tile(b);
     for (QPoint at : open + QList<QPoint>{beyond}) QCOMPARE(shown(at), tile_at(b, at));
 
+    // Through a tile with see-through parts the tiling under it still shows.
+    QImage holes(4, 4, QImage::Format_ARGB32);
+    holes.fill(Qt::transparent);
+    holes.setPixelColor(0, 0, Qt::red);
+    surface->Tile(QPixmap::fromImage(holes));
+    QCOMPARE(shown(QPoint(4, 4)), QColor(Qt::red));
+    QCOMPARE(shown(QPoint(5, 5)), tile_at(b, QPoint(5, 5)));
+
     surface->Clear();
     for (QPoint at : open + QList<QPoint>{beyond}) QCOMPARE(shown(at), ground);
 }
