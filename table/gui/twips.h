@@ -13,7 +13,9 @@ inline int TwipsToPx(int twips) {
     return static_cast<int>(std::lround(twips / double(kTwipsPerPixel)));
 }
 
-inline QPoint TwipsToPx(int left, int top) { return {TwipsToPx(left), TwipsToPx(top)}; }
+inline QPoint TwipsToPx(int left, int top) {
+    return {TwipsToPx(left), TwipsToPx(top)};
+}
 
 inline QRect TwipsToPx(int left, int top, int width, int height) {
     return {TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height)};
