@@ -22,12 +22,6 @@ Choice Lowest(const SeatRec& seat, Test test) {
     return best;
 }
 
-bool HoldsAnyCard(const SeatRec& seat) {
-    for (int j = 1; j <= kHandSlots; ++j)
-        if (seat.Cards[j] != kNoCard) return true;
-    return false;
-}
-
 int CardsHeld(const SeatRec& seat) {
     int n = 0;
     for (int j = 1; j <= kHandSlots; ++j) n += seat.Cards[j] != kNoCard ? 1 : 0;
@@ -40,7 +34,8 @@ void CompMove(Table& t, int seat) {
     GameState& st = t.st;
     SeatRec& me = st.Seats[seat];
     // The loop never asks an empty hand to lead; the random lead would search for ever.
-    if (!HoldsAnyCard(me)) return;
+    const int held = CardsHeld(me);
+    if (held == 0) return;
 
     const int trump = st.TrumpSuit;
     const auto non_trump = [trump](CardCode c) { return !IsTrump(c, trump); };
@@ -55,7 +50,7 @@ void CompMove(Table& t, int seat) {
         // Reseeding before every draw is how this level has always played; the
         // generator carries on when the clock has not moved, so the search ends.
         // From a single card the draws decide nothing.
-        if (CardsHeld(me) > 1) t.NoteRandomChoice();
+        if (held > 1) t.NoteRandomChoice();
         do {
             t.Reseed();
             lead.slot = t.Rng().Below(kHandSlots) + 1;

@@ -22,10 +22,10 @@ struct Roster {
 
 // Reads the profiles of program_dir / "Players": its subfolders sorted by the bytes of
 // their names, the first MaxRosterEntries of them; a link to Players itself or to a folder
-// above it is not one. A profile without settings.txt gets
-// the default file; one whose settings.txt can't be read or created is listed as
-// kUnknownName with kDefaultSkill. No Players folder gives an empty roster. Never throws
-// on a file system error and writes nothing but the default files.
+// above it is not one. A profile without settings.txt gets the default file; one whose
+// settings.txt can't be read or created is listed as kUnknownName with kDefaultSkill. No Players
+// folder gives an empty roster. Never throws on a file system error and writes nothing but the
+// default files.
 Roster LoadRoster(const std::filesystem::path& program_dir);
 
 }  // namespace zhombus

@@ -199,9 +199,9 @@ int OpenToWrite(const std::string& target, const FileContent& old) {
 }
 
 // Where no new file can be made beside it, or none that keeps its owner, the file is
-// rewritten where it stands, as the profile call would: only from the first byte that changes, with
-// room made first so that a full disk stops the write before anything is overwritten, then cut to
-// its new length.
+// rewritten where it stands, as the profile call would: only from the first byte that changes,
+// with room made first so that a full disk stops the write before anything is overwritten,
+// then cut to its new length.
 void UpdateInPlace(int fd, const FileContent& old, std::string_view content) {
     const std::size_t same = static_cast<std::size_t>(
         std::mismatch(old.bytes.begin(), old.bytes.end(), content.begin(), content.end()).first -

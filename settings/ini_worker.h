@@ -21,9 +21,9 @@ std::string ReadIniValue(const std::string& file, const std::string& section,
 // same folder, is flushed to disk and renamed over the old, so a failure at any point leaves
 // the old file whole; temporaries that killed writes left behind are removed first. Where the
 // folder allows no new file, or the new file could not keep the old one's owner, a file this
-// user may write is updated in place instead. Failures
-// are not reported, and a file that can't be read whole (over a few MiB, unreadable, not a
-// regular file) or that this user may not write (read-only) is left alone.
+// user may write is updated in place instead. Failures are not reported, and a file that can't
+// be read whole (over a few MiB, unreadable, not a regular file) or that this user may not
+// write (read-only) is left alone.
 void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value);
 

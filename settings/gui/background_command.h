@@ -19,8 +19,8 @@ class BackgroundCommand {
     using FileChooser = std::function<QString(QWidget* parent)>;
 
     // `bg` receives a newly chosen picture; `retile` makes it the window's tile, covers the
-    // surface with it and shows the result. The chooser is the picture dialog; tests put their own
-    // answer in its place.
+    // surface with it and shows the result. The chooser is the picture dialog; tests put their
+    // own answer in its place.
     BackgroundCommand(QImage* bg, std::function<void()> retile, std::string ini_path,
                       FileChooser choose = {});
 

@@ -7,10 +7,6 @@
 
 namespace zhombus {
 
-void TileBackground(QPainter& surface, const QImage& tile, QSize inner_px) {
-    if (!tile.isNull()) TileBackground(surface, QPixmap::fromImage(tile), inner_px);
-}
-
 void TileBackground(QPainter& surface, const QPixmap& tile, QSize inner_px) {
     if (tile.isNull()) return;
     const QSizeF tile_size = tile.deviceIndependentSize();

@@ -308,7 +308,7 @@ void BackgroundTest::tilesTheGrid() {
     target.fill(before);
     {
         QPainter painter(&target);
-        TileBackground(painter, picture, inner);
+        TileBackground(painter, QPixmap::fromImage(picture), inner);
     }
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
@@ -342,7 +342,7 @@ void BackgroundTest::commandTilesAndStoresAGoodPicture() {
         &bg,
         [&] {
             QPainter painter(&surface);
-            TileBackground(painter, bg, surface.size());
+            TileBackground(painter, QPixmap::fromImage(bg), surface.size());
             ++retiles;
         },
         ini,
